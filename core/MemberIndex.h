@@ -1,0 +1,75 @@
+#pragma once
+// The member-number and member-name indexes, their files memix.txt and memnx.txt, and lookups.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/MemberRecord.h"
+#include "core/RecordFile.h"
+
+namespace core {
+
+struct MemberNumberEntry {
+    std::int16_t recordNo = 0;
+    std::int16_t memberNumber = 0;
+    bool operator==(const MemberNumberEntry&) const = default;
+};
+
+struct MemberNameEntry {
+    std::int16_t recordNo = 0;
+    std::array<char, 5> key{' ', ' ', ' ', ' ', ' '};
+    bool operator==(const MemberNameEntry&) const = default;
+    std::string keyText() const { return std::string(key.data(), key.size()); }
+};
+
+// The first five characters of a last name, as the name index keeps them.
+std::array<char, 5> nameKey(const FixedText<15>& lastName);
+
+class MemberIndexes {
+public:
+    static constexpr std::size_t NumberEntrySize = 4;
+    static constexpr std::size_t NameEntrySize = 7;
+
+    std::vector<MemberNumberEntry> byNumber;  // element 1 is byNumber[0]
+    std::vector<MemberNameEntry> byName;
+
+    void clear() { byNumber.clear(); byName.clear(); }
+    void sortByNumber();
+    void sortByName();
+    // Binary search over the number index: the record number holding this member number.
+    std::optional<int> findRecord(int memberNumber) const;
+    // A new member appended as record recordNo: both indexes grow by one and are sorted.
+    void add(int recordNo, int memberNumber, const FixedText<15>& lastName);
+    // An edited member: only the entries of this record change, then the changed index is sorted.
+    void change(int recordNo, int oldNumber, int newNumber, const FixedText<15>& oldName, const FixedText<15>& newName);
+    // Both indexes from the records of members.txt, sorted.
+    void rebuild(const RecordFile<MemberRecord>& members);
+
+    std::vector<std::uint8_t> numberFileImage() const;
+    std::vector<std::uint8_t> nameFileImage() const;
+    static std::vector<MemberNumberEntry> numberEntriesFrom(const std::vector<std::uint8_t>& bytes);
+    static std::vector<MemberNameEntry> nameEntriesFrom(const std::vector<std::uint8_t>& bytes);
+};
+
+// Lines of a member pick list, held as record text (Windows-1252 bytes).
+enum class PickListMode { Plain, Indexes, ScoreEntry };
+
+struct PickList {
+    std::vector<std::string> lines;
+    int selected = -1;  // line to select, -1 for none
+    bool beep = false;  // a number was typed and no member has it
+};
+
+// "Last First<50 spaces>number", or with the index figures in front for the access screen.
+std::string pickListLine(const MemberRecord& m, PickListMode mode);
+// The member number a pick-list line carries in its last five characters.
+int memberNumberFromLine(std::string_view line);
+
+// Typed text (at most five characters count): a number, "XX" for everyone, or leading letters of the last name.
+PickList fillMemberPickList(std::string_view typed, PickListMode mode, const MemberIndexes& indexes,
+                            const RecordFile<MemberRecord>& members);
+
+}  // namespace core

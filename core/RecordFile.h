@@ -1,0 +1,83 @@
+#pragma once
+// Fixed-length record files opened shared for reading and writing, and whole-file index images.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// Record numbers are signed 16-bit throughout, so no file holds more than this.
+inline constexpr int MaxRecords = 32767;
+
+// A plain file kept open for positioned reads and writes; created when missing.
+class BlockFile {
+public:
+    BlockFile() = default;
+    BlockFile(const BlockFile&) = delete;
+    BlockFile& operator=(const BlockFile&) = delete;
+    BlockFile(BlockFile&& other) noexcept;
+    BlockFile& operator=(BlockFile&& other) noexcept;
+    ~BlockFile();
+
+    // Returns 0 on success, otherwise the errno of the failure.
+    int open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    std::int64_t length() const;
+    // Bytes actually read; a short read leaves the rest of the buffer untouched.
+    std::int64_t readAt(std::int64_t offset, void* data, std::int64_t size) const;
+    bool writeAt(std::int64_t offset, const void* data, std::int64_t size);
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+template <typename Rec>
+class RecordFile {
+public:
+    static constexpr int RecordLength = static_cast<int>(Rec::RecordSize);
+
+    int open(const std::string& path) { return file_.open(path); }
+    void close() { file_.close(); }
+    bool isOpen() const { return file_.isOpen(); }
+    const std::string& path() const { return file_.path(); }
+
+    // Count = length / record length; a partial last record is not counted.
+    int count() const {
+        if (!file_.isOpen()) return 0;
+        std::int64_t n = file_.length() / RecordLength;
+        return n > MaxRecords ? MaxRecords : static_cast<int>(n);
+    }
+    std::optional<Rec> read(int number) const {
+        if (number < 1 || number > count()) return std::nullopt;
+        typename Rec::Image image{};
+        if (file_.readAt(static_cast<std::int64_t>(number - 1) * RecordLength, image.data(), RecordLength) != RecordLength)
+            return std::nullopt;
+        return Rec::decode(image);
+    }
+    bool write(int number, const Rec& rec) {
+        if (number < 1 || number > MaxRecords) return false;
+        auto image = rec.encode();
+        return file_.writeAt(static_cast<std::int64_t>(number - 1) * RecordLength, image.data(), RecordLength);
+    }
+    // Returns the new record number, or 0 when the file is full or the write failed.
+    int append(const Rec& rec) {
+        int number = count() + 1;
+        if (!isOpen() || number > MaxRecords || !write(number, rec)) return 0;
+        return number;
+    }
+
+private:
+    BlockFile file_;
+};
+
+// Whole-file images (the index files): read whole, or deleted and written whole.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
+bool writeWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+bool fileExists(const std::string& path);
+bool removeFile(const std::string& path);
+
+}  // namespace core

@@ -1,0 +1,104 @@
+// Dates, times, number layouts, keystroke filter and classes, with the rules' own examples.
+#include <gtest/gtest.h>
+
+#include "core/Dates.h"
+#include "core/Format.h"
+#include "core/KeyFilter.h"
+#include "core/Rounding.h"
+
+using namespace core;
+
+namespace {
+const Date kToday{2026, 12, 13};
+}
+
+TEST(DateEntry, TypedShortcutsOnThirteenthDecember2026) {
+    struct Case { const char* typed; const char* text; bool beep; };
+    const Case cases[] = {
+        {"D", "12-13-26", false},     {"5", "12-05-26", false},       {"13", "12-13-26", false},
+        {"0704", "07-04-26", false},  {"070499", "07-04-99", false},  {"1332", "        ", true},
+        {"123", "        ", true},    {"12345", "        ", true},    {"12-13-26", "12-13-26", false},
+        {"00", "        ", true},     {"", "        ", false},        {"13-01-26", "        ", true},
+    };
+    for (const auto& c : cases) {
+        DateEntry e = dateFromTyped(c.typed, kToday);
+        EXPECT_EQ(e.text, c.text) << c.typed;
+        EXPECT_EQ(e.beep, c.beep) << c.typed;
+    }
+}
+
+TEST(DateKey, KeysAndBack) {
+    EXPECT_EQ(dateKey("07-04-99"), 839808);
+    EXPECT_EQ(dateKey("07-04-90"), 836028);
+    EXPECT_EQ(dateKey("01-01-00"), 840033);
+    EXPECT_EQ(dateKey("        "), 0);
+    EXPECT_EQ(dateKey(""), 0);
+    EXPECT_EQ(dateText(839808), "07-04-99");
+    EXPECT_EQ(dateText(dateKey("12-13-26")), "12-13-26");
+    EXPECT_LT(dateKey("12-31-99"), dateKey("01-01-00"));
+    EXPECT_EQ(dateKey(kToday), 2026 * 420 + 12 * 32 + 13);
+}
+
+TEST(TeeClock, TypedTimesAndTexts) {
+    struct Case { const char* typed; int minutes; };
+    const Case cases[] = {{"5", 1020}, {"11", 660}, {"1", 780}, {"430", 990}, {"0", 0}, {"", 0},
+                          {"0600", 360}, {"0559", 1079}, {"45", 290 + 720}, {"6:15", 375}};
+    for (const auto& c : cases) EXPECT_EQ(timeFromTyped(c.typed), c.minutes) << c.typed;
+    EXPECT_EQ(timeText(390), "06:30 AM");
+    EXPECT_EQ(timeText(720), "12:00 N ");
+    EXPECT_EQ(timeText(722), "12:02 PM");
+    EXPECT_EQ(timeText(945), "03:45 PM");
+    EXPECT_EQ(timeTextPlain(945), "03:45");
+}
+
+TEST(NumberLayout, WidthsAndZero) {
+    EXPECT_EQ(formatOneDecimal(0.5, 4), "  .5");
+    EXPECT_EQ(formatOneDecimal(12.3, 5), " 12.3");
+    EXPECT_EQ(formatOneDecimal(-1.2, 5), " -1.2");
+    EXPECT_EQ(formatOneDecimal(0, 4), "    ");
+    EXPECT_EQ(formatWhole(83, 4), "  83");
+    EXPECT_EQ(formatWhole(0, 3), "   ");
+    EXPECT_EQ(formatTwoDecimals(3.14159, 6), "  3.14");
+    EXPECT_EQ(formatTwoDecimals(0.25, 4), " .25");
+    EXPECT_EQ(formatWhole(123456, 3), "123456");  // too long: the full number
+}
+
+TEST(Rounding, HalvesGoToEven) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(-2.6), -3);
+    EXPECT_EQ(roundHalfEven(2.4999), 2);
+    EXPECT_DOUBLE_EQ(roundTenths(10.45 + 0.001), 10.5);
+    EXPECT_EQ(toInt16(1e9), 32767);
+    EXPECT_EQ(toFloat32(std::nan("")), 0.0f);
+}
+
+TEST(KeyFilterModes, WhatPassesWhatBeeps) {
+    struct Case { int key; KeyMode mode; int out; bool beep; };
+    const Case cases[] = {
+        {'a', KeyMode::Upper, 'A', false},        {'5', KeyMode::Upper, '5', false},
+        {'7', KeyMode::Digits, '7', false},       {'x', KeyMode::Digits, 0, true},
+        {'.', KeyMode::Digits, 0, true},          {KeyBackspace, KeyMode::Digits, KeyBackspace, false},
+        {'-', KeyMode::SignedDecimal, '-', false}, {'.', KeyMode::SignedDecimal, '.', false},
+        {'e', KeyMode::SignedDecimal, 0, true},   {'q', KeyMode::Letters, 'Q', false},
+        {'3', KeyMode::Letters, 0, true},         {KeyEnter, KeyMode::Upper, KeyTab, false},
+        {KeyEnter, KeyMode::Digits, KeyTab, false}, {KeyEnter, KeyMode::Letters, KeyTab, false},
+    };
+    for (const auto& c : cases) {
+        FilteredKey f = filterKey(c.key, c.mode);
+        EXPECT_EQ(f.key, c.out) << c.key << " mode " << static_cast<int>(c.mode);
+        EXPECT_EQ(f.beep, c.beep) << c.key;
+    }
+}
+
+TEST(ClassesAndMonths, NamesByCode) {
+    EXPECT_EQ(classLetter(0), "M");
+    EXPECT_EQ(className(4), "CLASS A");
+    EXPECT_EQ(classListName(1), "Lad");
+    EXPECT_EQ(classLetter(6), "");
+    EXPECT_EQ(className(-1), "");
+    EXPECT_EQ(monthAbbrev(0), "JAN");
+    EXPECT_EQ(monthAbbrev(11), "DEC");
+    EXPECT_EQ(monthAbbrev(12), "");
+}

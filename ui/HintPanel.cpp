@@ -1,0 +1,50 @@
+#include "ui/HintPanel.h"
+
+#include <QEvent>
+
+#include "ui/PointerNote.h"
+
+namespace ui {
+
+HintPanel::HintPanel(QWidget* form, bool enabled, PointerNote* note)
+    : QLabel(form), form_(form), enabled_(enabled), note_(note) {
+    setObjectName("hintPanel");
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setMinimumHeight(fontMetrics().height() + 6);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &HintPanel::showPending);
+    form_->installEventFilter(this);
+}
+
+void HintPanel::setHint(QWidget* control, const QString& hint) {
+    hints_.insert(control, hint);
+    control->installEventFilter(this);
+}
+
+void HintPanel::setHintsEnabled(bool on) {
+    enabled_ = on;
+    if (!on) {
+        timer_.stop();
+        clear();
+    }
+}
+
+bool HintPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (!enabled_ || event->type() != QEvent::Enter) return false;
+    if (watched == form_) {
+        // The bare form: clear the panel and stop.
+        timer_.stop();
+        clear();
+        return false;
+    }
+    pending_ = hints_.value(watched);
+    timer_.start();
+    return false;
+}
+
+void HintPanel::showPending() {
+    setText(pending_);
+    if (pending_.isEmpty() && note_) note_->hide();
+}
+
+}  // namespace ui
