@@ -424,25 +424,26 @@ TEST(RcgaTournamentIndex, ReductionTableRowsAndColumns) {
 }
 
 TEST(RcgaTournamentIndex, DifferenceInWholeTenthsAndTheStoppingRules) {
-    struct Worked {
+    struct Case {
         std::vector<double> list;  // every entry recent
         float index;
         float expected;
     };
-    const Worked worked[] = {
+    const Case cases[] = {
+        // 8.2 - 4.2 is 4.0 in tenths, though 8.2f - 4.2 in binary falls just below 4.0: reduction 1.0.
         {{4.2, 4.2}, 8.2f, 7.2f},
-        {{7.5, 7.5, 7.5}, 12.0f, 11.0f},
-        {{7.5, 7.5, 7.5, 7.5}, 12.0f, 0.0f},
-        {{8.5, 8.5}, 12.0f, 0.0f},
-        {{5.0}, 12.0f, 0.0f},
-        {{5.0, 9.1}, 12.0f, 0.0f},
-        {{5.0, 9.0}, 12.0f, 9.4f},   // a 7.0, difference 5.0, two entries: 2.6
-        {{14.0, 20.0}, 30.0f, 17.4f},  // a 17.0, difference 13.0, two entries: 12.6
-        {{1.0, 1.0}, 20.0f, 7.4f},     // difference 19.0, beyond the table: 12.6
+        {{7.5, 7.5, 7.5}, 12.0f, 11.0f},      // difference 4.5, three entries: 1.0
+        {{7.5, 7.5, 7.5, 7.5}, 12.0f, 0.0f},  // an empty cell
+        {{8.5, 8.5}, 12.0f, 0.0f},            // difference 3.5
+        {{5.0}, 12.0f, 0.0f},                 // a single entry
+        {{5.0, 9.1}, 12.0f, 0.0f},            // index - 3 below the second best
+        {{5.0, 9.0}, 12.0f, 9.4f},            // a 7.0, difference 5.0, two entries: 2.6
+        {{14.0, 20.0}, 30.0f, 17.4f},         // a 17.0, difference 13.0, two entries: 12.6
+        {{1.0, 1.0}, 20.0f, 7.4f},            // difference 19.0, beyond the table: 12.6
         // The average is truncated after adding 0.005: 2.07 gives 2.0 (not 2.1), difference 10.0: 9.2.
         {{2.04, 2.10}, 12.0f, 2.8f},
     };
-    for (const auto& c : worked) {
+    for (const auto& c : cases) {
         std::vector<std::pair<double, int>> entries;
         for (double d : c.list) entries.push_back({d, 5});
         core::MemberRecord m = withList(entries, c.index);
