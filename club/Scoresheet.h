@@ -1,0 +1,135 @@
+#pragma once
+// The member scoresheet: what it shows of a member record (figures, tournament differentials,
+// ringerboard, the newest 20 rounds and their sorted views, the comment after a posting) and how
+// an edit made on it is put into the record.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/CourseRecord.h"
+#include "core/Dates.h"
+#include "core/MemberRecord.h"
+#include "core/RecordFile.h"
+#include "core/SettingsRecord.h"
+#include "handicap/Rules.h"
+
+namespace club {
+
+// The grid has ten rows in two halves: rows 0-9 of the left half, then rows 0-9 of the right.
+inline constexpr int ScoresheetRows = 10;
+inline constexpr int ScoresheetCells = 2 * ScoresheetRows;
+// Grid columns 0-6 belong to the left half (six cells and the gap), 7 and above to the right.
+inline constexpr int LeftHalfLastColumn = 6;
+
+// One figures row (18 holes or nine holes), as the panels show it; blank where nothing is shown.
+struct FiguresRow {
+    std::string esc;             // the ESC value when above 0
+    std::string averages;        // score in 3, "/", putts in 2, when the average score is above 0
+    std::string games;           // blank when 0
+    std::string index;           // one decimal in 5, blank when 0
+    std::string courseHandicap;  // whole number in 3, blank when 0
+};
+
+struct ScoresheetFigures {
+    std::string memberName;  // first and last name without trailing spaces, one space between
+    std::string sexLetter;   // "L" for a lady, "M" otherwise
+    std::string classLetter;
+    std::string leagues;
+    FiguresRow eighteen;
+    FiguresRow nine;
+    // The 18-hole index shows the tournament index; its caption is then drawn in dark red.
+    bool tournamentIndexShown = false;
+    std::array<std::string, 6> tournamentBest;  // one decimal in 4, blank when 0
+    int tournamentPanels = 6;                   // USGA rulings show only the first two
+    std::array<std::string, 18> ringer;         // blank below 1
+};
+
+ScoresheetFigures scoresheetFigures(const core::MemberRecord& m, handicap::Rules rules);
+
+// The six cells of one round as the grid shows them (zero differential, score and putts blank).
+struct GridCells {
+    std::string date;
+    std::string differential;
+    std::string score;
+    std::string putts;
+    std::string flag;
+    std::string courseId;
+    bool operator==(const GridCells&) const = default;
+};
+// Cell n: row n of the left half for n below 10, row n - 10 of the right half otherwise.
+using ScoreGrid = std::array<GridCells, ScoresheetCells>;
+
+GridCells gridCells(const core::MemberRecord& m, int slot);
+// History slots 0-19.
+ScoreGrid historyGrid(const core::MemberRecord& m);
+// The first 20 rounds of the kind with a differential other than 0, lowest differential first;
+// nullopt when there is none (the screen beeps and keeps its grid).
+std::optional<ScoreGrid> sortedGrid(const core::MemberRecord& m, handicap::Kind kind);
+
+// The history slot a click on the grid selects: row 0-9, any column.
+int slotOfCell(int row, int column);
+
+// Comment 1-5 after a posting (0 for none), from the newest round against the index of its kind.
+int commentNumber(const core::MemberRecord& m);
+// Seven spaces, the chosen bulletin comment, ", " and the 12-character first name; empty when
+// no comment applies or the comment is blank. Record text.
+std::string commentLine(const core::MemberRecord& m, const core::SettingsRecord& settings);
+
+// ---- edit mode --------------------------------------------------------------------------------
+
+// The edit boxes of one round, as typed.
+struct RoundBoxes {
+    std::string date;
+    std::string differential;
+    std::string score;
+    std::string putts;
+    std::string flag;
+    std::string courseId;
+    bool operator==(const RoundBoxes&) const = default;
+};
+RoundBoxes roundBoxesFrom(const GridCells& cells);
+
+// The flag box takes "A", "T", "N" or nothing.
+bool flagAccepted(std::string_view flagBox);
+
+struct ScoresheetEdit {
+    int ringerHole = 0;  // 1-18 once a ringerboard panel was clicked
+    std::string ringerValue;
+    int slot = -1;  // the selected history slot 0-19, -1 when no grid row is selected
+    RoundBoxes boxes;
+    std::string rating;  // the "Rating / Index" boxes: an 18-hole course rating and slope
+    std::string slope;
+};
+
+// The ratings a missing figure is filled in from: the boxes, or when either is 0 the home
+// course's standard set for the member.
+struct FillRatings {
+    double rating = 0;
+    double slope = 0;
+};
+FillRatings fillRatings(const ScoresheetEdit& edit, const core::MemberRecord& m, const core::CourseRecord& home);
+
+// The round the edit boxes give, with the missing score or differential filled in.
+struct EditedRound {
+    std::string date;
+    double differential = 0;
+    int score = 0;
+    int putts = 0;
+    char flag = ' ';
+    std::string courseId;
+};
+EditedRound editedRound(const RoundBoxes& boxes, const FillRatings& ratings);
+
+// Applies a save to the member in memory: ringerboard hole, the selected round, the RCGA
+// tournament list, deletion of a round left without a score, and the recalculation. Returns
+// whether the record changed and so needs writing.
+bool applyScoresheetEdit(core::MemberRecord& m, const ScoresheetEdit& edit, const core::CourseRecord& home,
+                         handicap::Rules rules, core::Date today);
+
+// Reads member recordNo, applies the edit and writes the record once. False when nothing was
+// written (nothing to save, or the record could not be read or written).
+bool saveScoresheetEdit(core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
+                        const core::CourseRecord& home, handicap::Rules rules, core::Date today);
+
+}  // namespace club
