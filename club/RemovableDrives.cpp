@@ -56,12 +56,14 @@ std::string firstLine(const std::filesystem::path& p) {
 std::vector<std::string> removableDisks() {
     std::vector<std::string> disks;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/sys/block", ec)) {
-        const std::string name = entry.path().filename().string();
+    std::filesystem::directory_iterator it("/sys/block", ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& block = it->path();
         // Many USB sticks call themselves fixed disks; their place on the USB bus gives them away.
-        const std::string where = std::filesystem::canonical(entry.path(), ec).string();
-        if (firstLine(entry.path() / "removable") == "1" || where.find("/usb") != std::string::npos)
-            disks.push_back(name);
+        std::error_code linkError;
+        const std::string where = std::filesystem::canonical(block, linkError).string();
+        if (firstLine(block / "removable") == "1" || where.find("/usb") != std::string::npos)
+            disks.push_back(block.filename().string());
     }
     return disks;
 }

@@ -41,6 +41,8 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
     returnButton_ = new QPushButton("&Return To Main Screen", central);
     returnButton_->setObjectName("returnButton");
     returnButton_->setMinimumHeight(48);
+    // Alt+R belongs to "&Reservations", as menus come before other controls; Esc returns instead.
+    returnButton_->setShortcut(QKeySequence());
     connect(returnButton_, &QPushButton::clicked, this, &MaintenanceMenu::returnToMain);
     auto* title = new QLabel(ProgramTitle, central);
     title->setAlignment(Qt::AlignCenter);

@@ -40,3 +40,15 @@ TEST(RemovableDrives, FirstMountOfEachRemovableDiskInMountOrder) {
     };
     for (const auto& c : cases) EXPECT_EQ(removableMountPoints(mounts, c.disks), c.expected) << c.disks.size();
 }
+
+TEST(RemovableDrives, ThisMachinesDrivesAreFoldersOrNothing) {
+    RemovableDrives drives;
+    for (int index : {0, 1}) {
+        auto folder = drives.drive(index);
+        if (folder) {
+            EXPECT_EQ(folder->back(), '/');
+        }
+    }
+    EXPECT_FALSE(drives.drive(-1));
+    EXPECT_FALSE(drives.drive(64));
+}
