@@ -279,6 +279,7 @@ void MaintenanceMenu::closeEvent(QCloseEvent* e) {
 void MaintenanceMenu::showEvent(QShowEvent* e) {
     ctx_.caller = CallerMark::Maintenance;
     refreshItems();
+    hints_->setHintsEnabled(ctx_.data.settings.hintsOn());  // the settings may have changed meanwhile
     if (!centred_) {
         ui::centre(this);
         centred_ = true;

@@ -255,3 +255,21 @@ TEST_F(DefaultSettingsScreenTest, UnchangedExitAndEscCloseWithoutAsking) {
     EXPECT_TRUE(programSettingsShown(onDisk()).comments[1].empty());
     EXPECT_EQ(menuRestored, 2);
 }
+
+TEST_F(DefaultSettingsScreenTest, BulletinTakesNoMoreThanTheFieldHolds) {
+    open();
+    find<QPushButton>("bulletinButton")->click();
+    auto* bulletin = find<QPlainTextEdit>("bulletinBox");
+    bulletin->setPlainText(QString(317, 'A'));
+    bulletin->moveCursor(QTextCursor::End);
+    QTest::keyClicks(bulletin, "bc");  // upper case; the second letter would make 319
+    EXPECT_EQ(bulletin->toPlainText(), QString(317, 'A') + "B");
+    EXPECT_EQ(prompts.beeps, 1);
+    bulletin->setPlainText(QString(317, 'A'));
+    bulletin->moveCursor(QTextCursor::End);
+    QTest::keyClick(bulletin, Qt::Key_Return);  // a line break takes two characters of the file
+    EXPECT_EQ(bulletin->toPlainText(), QString(317, 'A'));
+    EXPECT_EQ(prompts.beeps, 2);
+    alt(Qt::Key_V);
+    EXPECT_EQ(onDisk().Bulletin.str(), std::string(317, 'A') + " ");
+}
