@@ -13,6 +13,7 @@ enum class ScoresheetUse { AfterPosting, Display, Edit };
 struct Navigator {
     std::function<void()> showAccess;             // back to the access screen
     std::function<void()> openMaintenance;        // the maintenance menu
+    std::function<void()> showMaintenance;        // restore the maintenance menu when a screen it opened closes
     std::function<void()> openScoreEntry;         // member mode: the current member is set in the context
     std::function<void()> openReservations;       // tee-time calendar for the current member
     std::function<void(ScoresheetUse)> openScoresheet;
