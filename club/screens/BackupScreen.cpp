@@ -111,7 +111,7 @@ void BackupScreen::closeEvent(QCloseEvent* e) {
     // Leaving without copying drops the menu's request (a pending save-and-exit included).
     ctx_.modeCode.clear();
     emit closed();
-    if (nav_.openMaintenance) nav_.openMaintenance();
+    if (nav_.showMaintenance) nav_.showMaintenance();
 }
 
 void BackupScreen::showEvent(QShowEvent* e) {

@@ -295,7 +295,7 @@ void DefaultSettingsScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     emit closed();
     // Back to the maintenance menu, which this screen kept minimised.
-    if (nav_.openMaintenance) nav_.openMaintenance();
+    if (nav_.showMaintenance) nav_.showMaintenance();
 }
 
 void DefaultSettingsScreen::showEvent(QShowEvent* e) {

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         core::writeWholeFile(dir.file("courses.txt"), std::vector<std::uint8_t>(480, 'C'));
         ASSERT_TRUE(data.openDataFiles().ok());
-        nav.openMaintenance = [this] { ++menuRestored; };
+        nav.showMaintenance = [this] { ++menuRestored; };
         nav.quit = [this] { ++quits; };
     }
     void TearDown() override {

@@ -50,7 +50,7 @@ protected:
         file.write(1, s);
         file.close();
         ASSERT_TRUE(data.openDataFiles().ok());
-        nav.openMaintenance = [this] { ++menuRestored; };
+        nav.showMaintenance = [this] { ++menuRestored; };
     }
     void TearDown() override {
         if (screen) screen->hide();
