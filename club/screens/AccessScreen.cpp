@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "club/Access.h"
@@ -180,8 +182,11 @@ void AccessScreen::build() {
     memberList_ = new QListWidget(listingPanel_);
     memberList_->setObjectName("memberList");
     memberList_->setFont(fixed);
-    // The member number sits at the far right of each line, out of sight.
+    // The member number sits at the far right of each line, out of sight: at least 75 characters
+    // in, past the widest figures, name and first name.
     memberList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memberList_->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, 'x')) + 2 * memberList_->frameWidth() +
+                               memberList_->verticalScrollBar()->sizeHint().width());
     memberList_->setTextElideMode(Qt::ElideNone);
     memberList_->installEventFilter(this);
     connect(memberList_, &QListWidget::itemDoubleClicked, this, [this] { openListedMember(); });
@@ -212,7 +217,7 @@ void AccessScreen::build() {
     auto* content = new QVBoxLayout;
     content->addWidget(bulletinPanel_, 1);
     content->addWidget(numberPanel_, 1);
-    content->addWidget(listingPanel_, 1);
+    content->addWidget(listingPanel_, 1, Qt::AlignHCenter);
 
     // With no panel beside them the buttons stand in the middle; a panel takes all the room there is.
     auto* body = body_ = new QHBoxLayout;
@@ -227,7 +232,16 @@ void AccessScreen::build() {
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(titlePanel_);
-    page->addLayout(body, 1);
+    // On a wide kiosk display the panel keeps a readable width in the middle.
+    auto* bodyArea = new QWidget(this);
+    bodyArea->setMaximumWidth(1280);
+    bodyArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    bodyArea->setLayout(body);
+    auto* middle = new QHBoxLayout;
+    middle->addStretch(0);
+    middle->addWidget(bodyArea, 1);
+    middle->addStretch(0);
+    page->addLayout(middle, 1);
     page->addWidget(hints_);
 
     hints_->setHint(enterScoresButton_, " Click or press [E] or [ENTER] to add new scores");
@@ -267,6 +281,8 @@ void AccessScreen::activate() {
 
 void AccessScreen::applyDesktop() {
     if (ctx_.data.settings.hideDesktop()) {
+        // The whole display, also where no window manager honours the full-screen request.
+        if (QScreen* display = screen()) setGeometry(display->geometry());
         showFullScreen();
         return;
     }
