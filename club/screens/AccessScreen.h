@@ -44,7 +44,6 @@ public:
     // data folder and the desktop setting is applied (a full-screen kiosk window when hidden).
     void activate();
 
-    State state() const { return state_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
