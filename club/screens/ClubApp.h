@@ -10,6 +10,7 @@
 namespace club::screens {
 
 class AccessScreen;
+class ScoresheetScreen;
 
 class ClubApp {
 public:
@@ -29,6 +30,7 @@ private:
     Navigator nav_;
     ui::PointerNote note_;
     std::unique_ptr<AccessScreen> access_;
+    std::unique_ptr<ScoresheetScreen> scoresheet_;
 };
 
 }  // namespace club::screens

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "club/screens/AccessScreen.h"
+#include "club/screens/ClubApp.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "core/Dates.h"
 #include "support/Doubles.h"
@@ -571,4 +573,63 @@ TEST_F(ScoresheetScreenTest, HintsFollowTheUse) {
     EXPECT_EQ(hintOver(grid()), "Click on left or right side of row to select for editing");
     EXPECT_EQ(hintOver(box("differentialBox")),
               "Enter Differential. If score deleted, it is calculated on above or STANDARD ratings");
+}
+
+// ---- wiring in the club program ----------------------------------------------------------------
+
+namespace {
+
+std::vector<ScoresheetScreen*> openScoresheets() {
+    std::vector<ScoresheetScreen*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* sheet = qobject_cast<ScoresheetScreen*>(w)) out.push_back(sheet);
+    return out;
+}
+
+}  // namespace
+
+TEST(ScoresheetInTheClubProgram, DisplayScoresOpensTheListedMemberAndEscReturnsToTheAccessScreen) {
+    testing_support::TempDir dir;
+    {
+        core::RecordFile<MemberRecord> members;
+        ASSERT_EQ(members.open(dir.file("members.txt")), 0);
+        members.append(member(100, "ANN", "JONES", {}));
+        members.append(member(101, "JOHN", "SMITH", fiveRounds()));
+    }
+    FakePrompts prompts;
+    testing_support::FixedClock clock;
+    testing_support::FixedRandom random;
+    core::ClubData data(dir.path());
+    ClubContext context(data, prompts, clock, random);
+    ClubApp app(context);
+    app.start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.access()));
+
+    QTest::keyClick(&app.access(), Qt::Key_D);
+    QTest::keyClicks(QApplication::focusWidget(), "101");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    auto sheets = openScoresheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    ScoresheetScreen* sheet = sheets[0];
+    EXPECT_EQ(sheet->use(), ScoresheetUse::Display);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(app.access().isVisible());
+    EXPECT_EQ(sheet->findChild<QLabel*>("memberNamePanel")->text(), "JOHN SMITH");
+    EXPECT_EQ(sheet->findChild<QTableWidget*>("scoreGrid")->item(0, 0)->text(), "12-12-26");
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(app.access().isVisible());
+    EXPECT_EQ(context.caller, CallerMark::AccessScreen);
+
+    // "Edit Member &Scores" puts away any scoresheet still open before it opens its own.
+    app.navigator().openScoresheet(ScoresheetUse::Edit);
+    sheets = openScoresheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(sheets[0]->editMode());
+    EXPECT_TRUE(sheets[0]->isVisible());
+    EXPECT_TRUE(prompts.asked.empty());
 }
