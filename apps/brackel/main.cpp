@@ -3,8 +3,11 @@
 #include <QDir>
 
 #include "club/ClubContext.h"
+#include "club/RemovableDrives.h"
 #include "club/SeededRandom.h"
 #include "club/screens/ClubApp.h"
+#include "club/screens/HelpWindow.h"
+#include "club/screens/QuilletProgram.h"
 #include "core/ClubData.h"
 #include "core/Seams.h"
 #include "ui/QtPrompts.h"
@@ -12,6 +15,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Brackel");
+    // The access screen and the menu hand over to each other; hiding one is not the end.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     core::ClubData data(QDir::currentPath().toStdString());
     ui::QtPrompts prompts;
@@ -19,7 +24,12 @@ int main(int argc, char** argv) {
     club::SeededRandom random;
     club::ClubContext context(data, prompts, clock, random);
 
-    club::screens::ClubApp club(context);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    club::screens::QuilletProgram quillet(programFolder);
+    club::screens::HelpWindow help(club::screens::HelpWindow::helpFileIn(programFolder));
+    club::RemovableDrives drives;
+
+    club::screens::ClubApp club(context, {quillet, help, drives});
     club.start();
     return QApplication::exec();
 }

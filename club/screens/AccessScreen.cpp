@@ -294,7 +294,18 @@ void AccessScreen::applyDesktop() {
     show();
 }
 
+void AccessScreen::leaveKiosk() {
+    closingForGood_ = true;
+    if (isFullScreen()) showNormal();
+    hide();
+}
+
 void AccessScreen::closeEvent(QCloseEvent* event) {
+    // Once the maintenance menu is there, the program ends only from it.
+    if (nav_.openMaintenance && !closingForGood_) {
+        event->ignore();
+        return;
+    }
     // The desktop comes back when the program ends.
     if (isFullScreen()) showNormal();
     event->accept();

@@ -43,7 +43,8 @@ public:
     // Shown again when another screen returns here: members and courses are reloaded from the
     // data folder and the desktop setting is applied (a full-screen kiosk window when hidden).
     void activate();
-
+    // The program is ending: the desktop comes back.
+    void leaveKiosk();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +78,7 @@ private:
     State state_ = State::Main;
     Target target_ = Target::None;
     std::string typedCode_;  // the digits typed; the box shows only stars
+    bool closingForGood_ = false;
 
     QLabel* titlePanel_ = nullptr;
     QPushButton* enterScoresButton_ = nullptr;

@@ -4,17 +4,26 @@
 #include <memory>
 
 #include "club/ClubContext.h"
+#include "club/Platform.h"
 #include "club/screens/Navigator.h"
 #include "ui/PointerNote.h"
 
 namespace club::screens {
 
 class AccessScreen;
+class MaintenanceMenu;
 class ScoresheetScreen;
+
+// The platform seams the club program's screens use beyond those of the context.
+struct ClubPlatform {
+    TournamentProgram& tournament;
+    HelpViewer& help;
+    const BackupPlaces& backupPlaces;
+};
 
 class ClubApp {
 public:
-    explicit ClubApp(ClubContext& context);
+    ClubApp(ClubContext& context, ClubPlatform platform);
     ~ClubApp();
     ClubApp(const ClubApp&) = delete;
     ClubApp& operator=(const ClubApp&) = delete;
@@ -24,13 +33,21 @@ public:
 
     Navigator& navigator() { return nav_; }
     AccessScreen& access() { return *access_; }
+    MaintenanceMenu& maintenance() { return *maintenance_; }
 
 private:
+    // Screens that work on the mode code are built anew each time they open, after the code is set.
+    template <typename Screen, typename... Args>
+    void openFromMenu(Args&&... args);
+
     ClubContext& ctx_;
+    ClubPlatform platform_;
     Navigator nav_;
     ui::PointerNote note_;
     std::unique_ptr<AccessScreen> access_;
-    std::unique_ptr<ScoresheetScreen> scoresheet_;
+    std::unique_ptr<MaintenanceMenu> maintenance_;
+    std::unique_ptr<ScoresheetScreen> scoresheet_;  // one at a time; a closed one waits hidden
+    bool quitting_ = false;
 };
 
 }  // namespace club::screens

@@ -16,7 +16,6 @@
 
 #include "club/ClubContext.h"
 #include "club/screens/AccessScreen.h"
-#include "club/screens/ClubApp.h"
 #include "core/ClubData.h"
 #include "support/Doubles.h"
 #include "ui/HintPanel.h"
@@ -544,7 +543,17 @@ TEST_F(AccessScreenTest, HiddenDesktopIsAFullScreenKioskUntilExit) {
     data.settings.HideDesktop = "Y";
     screen->activate();
     EXPECT_TRUE(screen->isFullScreen());
-    // Closing the window ends the program with a normal window again.
+    // With the maintenance menu there, closing the window does not end the program.
+    screen->close();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(quits, 0);
+    // Ending the program brings the desktop back.
+    screen->leaveKiosk();
+    EXPECT_FALSE(screen->isFullScreen());
+    // Without a menu, closing the window ends the program with a normal window again.
+    nav.openMaintenance = nullptr;
+    screen->activate();
+    EXPECT_TRUE(screen->isFullScreen());
     screen->close();
     EXPECT_FALSE(screen->isFullScreen());
     EXPECT_EQ(quits, 1);
@@ -564,24 +573,4 @@ TEST_F(AccessScreenTest, HintsRunOnlyWhenSwitchedOn) {
     data.closeAll();
     open();
     EXPECT_FALSE(find<ui::HintPanel>("hintPanel")->hintsEnabled());
-}
-
-TEST(ClubApp, OpensOnTheAccessScreenAndComesBackToIt) {
-    TempDir dir;
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    core::ClubData data(dir.path());
-    ClubContext ctx(data, prompts, clock, random);
-    ClubApp app(ctx);
-    app.start();
-    EXPECT_TRUE(app.access().isVisible());
-    EXPECT_TRUE(std::filesystem::exists(dir.file("memnx.txt")));
-    app.access().hide();
-    ctx.caller = CallerMark::ScoresheetDisplay;
-    app.navigator().showAccess();
-    EXPECT_TRUE(app.access().isVisible());
-    EXPECT_EQ(ctx.caller, CallerMark::AccessScreen);
-    EXPECT_FALSE(app.navigator().openScoreEntry);
-    EXPECT_TRUE(prompts.asked.empty());
 }

@@ -2,6 +2,7 @@
 // where it returns to.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
@@ -16,8 +17,10 @@
 
 #include "club/screens/AccessScreen.h"
 #include "club/screens/ClubApp.h"
+#include "club/screens/MaintenanceMenu.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "core/Dates.h"
+#include "support/ClubDoubles.h"
 #include "support/Doubles.h"
 
 // Readable failures for texts of the screen.
@@ -599,9 +602,12 @@ TEST(ScoresheetInTheClubProgram, DisplayScoresOpensTheListedMemberAndEscReturnsT
     FakePrompts prompts;
     testing_support::FixedClock clock;
     testing_support::FixedRandom random;
+    testing_support::RecorderTournament tournament;
+    testing_support::RecorderHelp help;
+    testing_support::FolderPlaces places;
     core::ClubData data(dir.path());
     ClubContext context(data, prompts, clock, random);
-    ClubApp app(context);
+    ClubApp app(context, {tournament, help, places});
     app.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.access()));
 
@@ -624,12 +630,41 @@ TEST(ScoresheetInTheClubProgram, DisplayScoresOpensTheListedMemberAndEscReturnsT
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(app.access().isVisible());
     EXPECT_EQ(context.caller, CallerMark::AccessScreen);
+    EXPECT_TRUE(prompts.asked.empty());
+}
 
-    // "Edit Member &Scores" puts away any scoresheet still open before it opens its own.
-    app.navigator().openScoresheet(ScoresheetUse::Edit);
-    sheets = openScoresheets();
+TEST(ScoresheetInTheClubProgram, EditMemberScoresOpensEditModeFromTheMenuAndReturnsToIt) {
+    testing_support::TempDir dir;
+    FakePrompts prompts;
+    testing_support::FixedClock clock;
+    testing_support::FixedRandom random;
+    testing_support::RecorderTournament tournament;
+    testing_support::RecorderHelp help;
+    testing_support::FolderPlaces places;
+    core::ClubData data(dir.path());
+    ClubContext context(data, prompts, clock, random);
+    ClubApp app(context, {tournament, help, places});
+    app.start();
+    QTest::keyClick(&app.access(), Qt::Key_M);
+    ASSERT_TRUE(app.maintenance().isVisible());
+    app.maintenance().refreshItems();
+    auto* item = app.maintenance().findChild<QAction*>("editScoresItem");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+
+    // A scoresheet left open from the listing is put away first.
+    app.navigator().openScoresheet(ScoresheetUse::Display);
+    item->trigger();
+    auto sheets = openScoresheets();
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_TRUE(sheets[0]->editMode());
-    EXPECT_TRUE(sheets[0]->isVisible());
+    EXPECT_EQ(context.modeCode, "ES");
+    EXPECT_TRUE(app.maintenance().isMinimized());
+
+    sheets[0]->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(app.maintenance().isMinimized());
+    EXPECT_TRUE(app.maintenance().isVisible());
+    EXPECT_FALSE(app.access().isVisible());
     EXPECT_TRUE(prompts.asked.empty());
 }
