@@ -175,14 +175,17 @@ QWidget* ScoreEntryScreen::buildMemberArea() {
     auto* dateLabel = new QLabel("Date");
     dateLabel->setBuddy(dateBox_);
 
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateLabel);
+    dateRow->addWidget(dateBox_);
+
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(memberLabel_, 0, 0);
     grid->addWidget(memberBox_, 1, 0, Qt::AlignTop);
     grid->addWidget(memberPickList_, 0, 1, 2, 1);
     grid->addWidget(memberPanel_, 2, 0, 1, 2);
-    grid->addWidget(dateLabel, 0, 3, Qt::AlignRight);
-    grid->addWidget(dateBox_, 1, 3, Qt::AlignTop | Qt::AlignRight);
+    grid->addLayout(dateRow, 0, 3, Qt::AlignRight | Qt::AlignTop);
     grid->setColumnStretch(2, 1);
     return area;
 }
@@ -259,7 +262,7 @@ QWidget* ScoreEntryScreen::buildScoreArea() {
     holes->setContentsMargins(0, 0, 0, 0);
     holes->addWidget(new QLabel("Hole"), 0, 0);
     holes->addWidget(new QLabel("Par"), 1, 0);
-    holes->addWidget(new QLabel("Score"), 2, 0);
+    holes->addWidget(new QLabel("Strokes"), 2, 0);
     for (int h = 0; h < 9; ++h) {
         holes->addWidget(new QLabel(QString::number(h + 1)), 0, h + 1, Qt::AlignCenter);
         auto* par = new QLabel;
@@ -440,8 +443,13 @@ bool ScoreEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         else if (std::find(holeBoxes_.begin(), holeBoxes_.end(), watched) != holeBoxes_.end()) holeLeft();
         return false;
     }
-    if (event->type() != QEvent::KeyPress || resending_ || watched == memberBox_) return false;
+    if (event->type() != QEvent::KeyPress || resending_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == memberBox_) {
+        // The screen's keys rest while a member is being typed; the box would pass them on.
+        const int k = key->key();
+        return k == Qt::Key_F2 || k == Qt::Key_F4 || k == Qt::Key_Escape;
+    }
     if (formKey(key, watched)) return true;
     if (isEnter(key)) {
         if (watched == courseList_) {

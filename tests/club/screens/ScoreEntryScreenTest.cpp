@@ -273,6 +273,22 @@ TEST_F(ScoreEntryScreenTest, TheOperatorPicksMembersByNumberAndByLetters) {
     EXPECT_TRUE(get("puttsBox")->isVisible()) << "ladies enter putts under putt mode 0";
 }
 
+TEST_F(ScoreEntryScreenTest, TheScreensKeysRestInTheMemberBox) {
+    data->settings.EntryMode = "C";
+    addMember(101);
+    open();
+    type("FBOTNU");
+    EXPECT_EQ(box("memberBox")->text(), "FBOTNU") << "letters of a last name";
+    EXPECT_EQ(screen->entry().part(), CoursePart::None);
+    EXPECT_FALSE(get<QCheckBox>("nineHoleBox")->isChecked());
+    key(Qt::Key_Escape);
+    key(Qt::Key_F4);
+    key(Qt::Key_F2);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(accessShown, 0);
+}
+
 TEST_F(ScoreEntryScreenTest, TheOperatorGoesBackToTheMemberBoxAfterASave) {
     data->settings.EntryMode = "C";
     const int rec = addMember(101, member(0, 4));
