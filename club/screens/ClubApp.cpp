@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "club/screens/AccessScreen.h"
+#include "club/screens/ScoreEntryScreen.h"
 
 namespace club::screens {
 
@@ -11,6 +12,13 @@ ClubApp::ClubApp(ClubContext& context) : ctx_(context) {
     nav_.showAccess = [this] {
         ctx_.caller = CallerMark::AccessScreen;
         access_->activate();
+    };
+    // One Score Entry per opening; it deletes itself when it closes.
+    nav_.openScoreEntry = [this] {
+        auto* screen = new ScoreEntryScreen(ctx_, nav_, &note_);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        screen->activateWindow();
     };
     nav_.quit = [this] {
         ctx_.data.closeAll();

@@ -582,6 +582,5 @@ TEST(ClubApp, OpensOnTheAccessScreenAndComesBackToIt) {
     app.navigator().showAccess();
     EXPECT_TRUE(app.access().isVisible());
     EXPECT_EQ(ctx.caller, CallerMark::AccessScreen);
-    EXPECT_FALSE(app.navigator().openScoreEntry);
     EXPECT_TRUE(prompts.asked.empty());
 }

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <optional>
 
+#include "club/screens/AccessScreen.h"
+#include "club/screens/ClubApp.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "core/Dates.h"
 #include "support/Doubles.h"
@@ -532,6 +535,52 @@ TEST_F(ScoreEntryScreenTest, HintsShowInTheBottomPanel) {
     QApplication::sendEvent(box("totalBox"), &enter);
     QTest::qWait(1100);
     EXPECT_EQ(get<QLabel>("hintPanel")->text(), " 9 or 18 hole total score (LESS ESC!) entry");
+}
+
+// ---- in the club program ------------------------------------------------------------------------
+
+QWidget* openWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST(ScoreEntryInTheClubProgram, EnterScoresOpensItForTheMemberAndItsExitReturnsToTheAccessScreen) {
+    testing_support::TempDir dir;
+    {
+        core::ClubData setup(dir.path());
+        ASSERT_TRUE(setup.openDataFiles().ok());
+        setup.settings.EntryMode = "M";
+        ASSERT_TRUE(setup.saveSettings());
+        setup.courses.append(course("HOME COURSE"));
+        MemberRecord m = member();
+        m.MemberNumber = 101;
+        setup.members.append(m);
+        setup.closeAll();
+    }
+    FakePrompts prompts;
+    testing_support::FixedClock clock;
+    testing_support::FixedRandom random;
+    core::ClubData data(dir.path());
+    ClubContext context(data, prompts, clock, random);
+    ClubApp app(context);
+    app.start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.access()));
+
+    QTest::keyClick(&app.access(), 'E');
+    QTest::keyClicks(QApplication::focusWidget(), "101");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QPointer<QWidget> scr = openWindow("scr");
+    ASSERT_NE(scr, nullptr);
+    EXPECT_FALSE(app.access().isVisible());
+    EXPECT_EQ(scr->findChild<QLabel*>("memberNamePanel")->text(), "PAT PARSONS");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scr));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_TRUE(app.access().isVisible());
+    QTest::qWait(50);
+    EXPECT_TRUE(scr.isNull()) << "the screen deletes itself when it closes";
+    EXPECT_TRUE(prompts.asked.empty());
 }
 
 }  // namespace
