@@ -170,6 +170,10 @@ TEST_F(ScoreEntryScreenTest, AMemberHoldsTheFrontNineAndPostsTheBackNineFromTheK
     EXPECT_FLOAT_EQ(m.Differential[0], 3.4f);
     EXPECT_FLOAT_EQ(m.HandicapIndex18, 3.2f);  // floor(34 x 0.96) / 10
     EXPECT_EQ(m.CourseHandicap18, 3);          // round(3.2 x 123 / 113)
+    EXPECT_EQ(m.EscLimit18, 2);                // RCGA, course handicap 1 to 18
+    EXPECT_EQ(m.AvgScore18, 80);               // (4 x 82 + 74) / 5
+    const std::array<std::int16_t, 18> ringer{4, 4, 4, 5, 4, 5, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4};
+    EXPECT_EQ(m.Ringer, ringer);
     EXPECT_EQ(m.Games18, 1);
     EXPECT_EQ(m.HeldNineScore, 0);
     EXPECT_EQ(scoresheets, std::vector<ScoresheetUse>{ScoresheetUse::AfterPosting});
