@@ -7,6 +7,7 @@
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
+#include "club/screens/ScoreEntryScreen.h"
 #include "ui/Screen.h"
 
 namespace club::screens {
@@ -38,6 +39,13 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.openDefaultSettings = [this] { openFromMenu<DefaultSettingsScreen>(); };
     nav_.openCourseMaintenance = [this] { openFromMenu<CourseMaintenanceScreen>(); };
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
+    // One Score Entry per opening; it deletes itself when it closes.
+    nav_.openScoreEntry = [this] {
+        auto* screen = new ScoreEntryScreen(ctx_, nav_, &note_);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        screen->activateWindow();
+    };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.
         if (quitting_) return;
