@@ -7,6 +7,7 @@
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
+#include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "ui/Screen.h"
 
@@ -47,6 +48,13 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
         scoresheet_->show();
         scoresheet_->raise();
         scoresheet_->activateWindow();
+    };
+    // One Score Entry per opening; it deletes itself when it closes.
+    nav_.openScoreEntry = [this] {
+        auto* screen = new ScoreEntryScreen(ctx_, nav_, &note_);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        screen->activateWindow();
     };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.

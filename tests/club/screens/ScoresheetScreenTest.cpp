@@ -668,3 +668,39 @@ TEST(ScoresheetInTheClubProgram, EditMemberScoresOpensEditModeFromTheMenuAndRetu
     EXPECT_FALSE(app.access().isVisible());
     EXPECT_TRUE(prompts.asked.empty());
 }
+
+TEST(ScoresheetInTheClubProgram, AfterAPostingEscGoesBackToScoreEntry) {
+    testing_support::TempDir dir;
+    {
+        core::RecordFile<MemberRecord> members;
+        ASSERT_EQ(members.open(dir.file("members.txt")), 0);
+        members.append(member(101, "JOHN", "SMITH", fiveRounds()));
+    }
+    FakePrompts prompts;
+    testing_support::FixedClock clock;
+    testing_support::FixedRandom random;
+    testing_support::RecorderTournament tournament;
+    testing_support::RecorderHelp help;
+    testing_support::FolderPlaces places;
+    core::ClubData data(dir.path());
+    ClubContext context(data, prompts, clock, random);
+    ClubApp app(context, {tournament, help, places});
+    app.start();
+    data.settings.EntryMode = "M";
+    context.currentMemberNumber = 101;
+    context.currentMemberRecord = 1;
+    app.access().hide();
+
+    app.navigator().openScoresheet(ScoresheetUse::AfterPosting);
+    auto sheets = openScoresheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheets[0]));
+    QTest::keyClick(sheets[0], Qt::Key_F4);
+    EXPECT_FALSE(sheets[0]->isVisible());
+    QWidget* scoreEntry = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "scr" && w->isVisible()) scoreEntry = w;
+    ASSERT_NE(scoreEntry, nullptr);
+    EXPECT_FALSE(app.access().isVisible());
+    scoreEntry->close();
+}

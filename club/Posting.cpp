@@ -1,0 +1,157 @@
+#include "club/Posting.h"
+
+#include "core/Rounding.h"
+#include "handicap/Differential.h"
+#include "handicap/History.h"
+#include "handicap/Recalculation.h"
+
+namespace club {
+
+namespace {
+
+using handicap::NineRating;
+
+// Ratings are one-decimal figures; comparing in tenths keeps binary noise out of the limit.
+long tenthsOf(double v) { return static_cast<long>(core::roundHalfEven(v * 10)); }
+
+NineRating playedNine(const handicap::RatingSet& r, CoursePart part) {
+    switch (part) {
+    case CoursePart::Front: return r.front;
+    case CoursePart::Back: return r.back;
+    case CoursePart::Other: return r.other;
+    default: return {};
+    }
+}
+
+// How a nine is posted, given what is held and the nine-hole mark.
+enum class NineAction { Hold, Combine, NineHoleRound };
+
+NineAction nineAction(const core::MemberRecord& m, bool nineHole) {
+    if (nineHole) return NineAction::NineHoleRound;
+    return m.HeldNineScore != 0 ? NineAction::Combine : NineAction::Hold;
+}
+
+void clearHeldNine(core::MemberRecord& m) {
+    m.HeldNineScore = 0;
+    m.HeldNineRating = 0;
+    m.HeldNineSlope = 0;
+    m.HeldNinePutts = 0;
+}
+
+std::int16_t plusOne(std::int16_t counter) { return core::toInt16(counter + 1.0); }
+
+}  // namespace
+
+bool implausibleEighteen(const core::MemberRecord& member, int total, const handicap::RatingSet& ratings) {
+    const bool establishedLow = member.CourseHandicap18 < 11 && member.Score[4] != 0;
+    if (establishedLow) return false;
+    const long r18 = tenthsOf(ratings.front.rating + ratings.back.rating);
+    return r18 - 10L * total > 30;
+}
+
+void updateRingerboard(core::MemberRecord& member, CoursePart part, const std::array<std::int16_t, 9>& holes,
+                       int courseRecord) {
+    if (courseRecord != HomeCourseRecord || holes[8] <= 0) return;
+    std::size_t first;
+    if (part == CoursePart::Front) first = 0;
+    else if (part == CoursePart::Back) first = 9;
+    else return;
+    for (std::size_t h = 0; h < 9; ++h) {
+        const std::int16_t score = holes[h];
+        std::int16_t& best = member.Ringer[first + h];
+        if (score > 0 && (best == 0 || score < best)) best = score;
+    }
+}
+
+Posting postRound(const core::MemberRecord& member, const EnteredRound& round, const core::CourseRecord& home,
+                  handicap::Rules rules, core::Date today) {
+    Posting out;
+    out.member = member;
+    if (round.total <= 0) {
+        out.outcome = PostingOutcome::NothingEntered;
+        return out;
+    }
+    if (round.part == CoursePart::None) {
+        out.outcome = PostingOutcome::NoPart;
+        return out;
+    }
+    const bool eighteen = round.part == CoursePart::Eighteen;
+    const bool nineHole = round.nineHole && !eighteen;  // 18 holes clear the nine-hole mark
+    if (eighteen && implausibleEighteen(member, round.total, round.ratings)) {
+        out.outcome = PostingOutcome::Recheck;
+        return out;
+    }
+    const NineAction action = nineAction(member, nineHole);
+    const bool posts = eighteen || action != NineAction::Hold;
+    const std::int32_t dateKey = core::dateKey(core::trimSpaces(round.date));
+    if (posts && dateKey <= 0) {
+        out.outcome = PostingOutcome::NoDate;
+        return out;
+    }
+
+    core::MemberRecord& m = out.member;
+    updateRingerboard(m, round.part, round.holes, round.courseRecord);
+
+    const int putts = round.puttsShown && round.putts > 0 ? round.putts : 0;
+    handicap::PostedRound posted;
+    posted.date = round.date;
+    posted.courseId = round.courseId.str();
+    posted.score = round.total;
+    posted.putts = putts;
+
+    if (eighteen) {
+        const NineRating r18 = handicap::eighteenHoles(round.ratings.front, round.ratings.back);
+        posted.differential = handicap::differential(round.total, r18);
+    } else {
+        const NineRating nine = playedNine(round.ratings, round.part);
+        if (action == NineAction::Hold) {
+            m.HeldNineScore = core::toInt16(round.total);
+            m.HeldNineRating = core::toInt16(core::roundHalfEven(nine.rating));
+            m.HeldNineSlope = core::toInt16(core::roundHalfEven(nine.slope));
+            m.HeldNinePutts = core::toInt16(round.puttsShown ? round.putts : 0);
+            out.outcome = PostingOutcome::Held;
+            return out;
+        }
+        if (action == NineAction::Combine) {
+            posted.differential = handicap::combinedDifferential(m.HeldNineScore, m.HeldNineRating, m.HeldNineSlope,
+                                                                 round.total, nine);
+            posted.score = round.total + m.HeldNineScore;
+            posted.putts = putts > 0 ? putts + m.HeldNinePutts : 0;
+        } else {
+            posted.differential = handicap::differential(round.total, nine);
+        }
+    }
+
+    if (action == NineAction::NineHoleRound && !eighteen) {
+        posted.flag = 'N';
+        handicap::insertRound(m, posted);
+        m.Games9 = plusOne(m.Games9);
+        out.kind = handicap::Kind::Nine;
+    } else {
+        posted.flag = round.courseRecord == HomeCourseRecord || round.tournament ? ' ' : 'A';
+        if (round.tournament) {
+            posted.flag = 'T';
+            if (rules == handicap::Rules::Rcga)
+                out.tournamentSlot = handicap::addToTournamentList(m, posted.differential, dateKey);
+        }
+        handicap::insertRound(m, posted);
+        m.Games18 = plusOne(m.Games18);
+        if (!eighteen) clearHeldNine(m);
+        out.kind = handicap::Kind::Eighteen;
+    }
+    out.differential = posted.differential;
+    handicap::recalculate(m, home, out.kind, rules, today);
+    out.outcome = PostingOutcome::Posted;
+    return out;
+}
+
+SavedPosting saveRound(core::RecordFile<core::MemberRecord>& members, int recordNo, const core::MemberRecord& member,
+                       const EnteredRound& round, const core::CourseRecord& home, handicap::Rules rules,
+                       core::Date today) {
+    SavedPosting out;
+    out.posting = postRound(member, round, home, rules, today);
+    if (out.posting.changed()) out.written = members.write(recordNo, out.posting.member);
+    return out;
+}
+
+}  // namespace club
