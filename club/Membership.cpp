@@ -271,6 +271,19 @@ NumberCheck MembershipEditor::checkNumber(std::string_view typed) const {
     return out;
 }
 
+std::optional<std::string> MembershipEditor::indexLeft(Kind kind) const {
+    if (!editMode_) return std::nullopt;
+    return kindIndexText(member_, kind);
+}
+
+std::string MembershipEditor::gamesLeft(std::string_view typed, Kind kind) const {
+    if (editMode_ && currentRecord_ > 0) {
+        const int stored = kind == Kind::Nine ? member_.Games9 : member_.Games18;
+        if (core::leadingValue(typed) == stored) return countText(stored);
+    }
+    return countText(startingGames(typed));
+}
+
 std::optional<int> MembershipEditor::drawCode(core::Random& random) const {
     return drawMemberCode(codeDigits(), data_.memberIndex, random);
 }

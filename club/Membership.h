@@ -143,6 +143,13 @@ public:
     // Whether a member other than the one being edited has this number.
     bool numberInUse(int number) const;
     NumberCheck checkNumber(std::string_view typed) const;
+    // What the index box shows once left: an edited member's stored index of the kind (it cannot
+    // be changed here); nullopt leaves the box as typed (adding).
+    std::optional<std::string> indexLeft(handicap::Kind kind) const;
+    // What the games box shows once left: a count above 20 becomes 20, except an edited member's
+    // stored count shown unchanged; 0 shows nothing.
+    std::string gamesLeft(std::string_view typed, handicap::Kind kind) const;
+
     // The next code for a new member (random codes only); nullopt when every code is taken.
     std::optional<int> drawCode(core::Random& random) const;
 

@@ -571,3 +571,22 @@ TEST(SharedFolder, MembersAddedElsewhereAreCountedAndNeverOverwritten) {
     EXPECT_EQ(other->memberIndex.findRecord(333), 3);
     expectIndexFilesMatch(f, *other);
 }
+
+TEST_F(Editing, BoxesLeftShowWhatWillBeKept) {
+    MemberRecord m = member(2);
+    m.Games18 = 35;
+    m.HandicapIndex9 = 4.4f;
+    ASSERT_TRUE(data->members.write(2, m));
+    MembershipEditor editor(*data, true);
+    ASSERT_TRUE(editor.open(2));
+    EXPECT_EQ(editor.indexLeft(Kind::Eighteen), "12.0");
+    EXPECT_EQ(editor.indexLeft(Kind::Nine), "4.4");
+    EXPECT_EQ(editor.gamesLeft("35", Kind::Eighteen), "35");
+    EXPECT_EQ(editor.gamesLeft("25", Kind::Eighteen), "20");
+    EXPECT_EQ(editor.gamesLeft("3", Kind::Nine), "3");
+
+    MembershipEditor adding(*data, false);
+    EXPECT_EQ(adding.indexLeft(Kind::Eighteen), std::nullopt);
+    EXPECT_EQ(adding.gamesLeft("35", Kind::Eighteen), "20");
+    EXPECT_EQ(adding.gamesLeft("0", Kind::Eighteen), "");
+}
