@@ -105,6 +105,43 @@ private:
     std::uint8_t* p_;
 };
 
+// Walks a record's field list to find where one field starts in the record image, so code that
+// needs a single field from many images (an index rebuild) reads it without decoding the rest,
+// from the same field list the codec uses.
+class FieldOffsetFinder {
+public:
+    explicit FieldOffsetFinder(const void* target) : target_(target) {}
+    void operator()(const std::int16_t& v) { at(&v, 2); }
+    void operator()(const std::int32_t& v) { at(&v, 4); }
+    void operator()(const float& v) { at(&v, 4); }
+    template <std::size_t N>
+    void operator()(const FixedText<N>& t) { at(&t, N); }
+    template <std::size_t N>
+    void operator()(const RawBytes<N>& r) { at(&r, N); }
+    template <typename T, std::size_t N>
+    void operator()(const std::array<T, N>& a) { for (const auto& e : a) (*this)(e); }
+    std::size_t offset() const { return offset_; }
+
+private:
+    void at(const void* field, std::size_t width) {
+        if (field == target_ && offset_ == npos) offset_ = position_;
+        position_ += width;
+    }
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    const void* target_;
+    std::size_t position_ = 0;
+    std::size_t offset_ = npos;
+};
+
+// Offset of a field in the record image, e.g. fieldOffset(&MemberRecord::MemberNumber) is 188.
+template <typename Rec, typename Field>
+std::size_t fieldOffset(Field Rec::*field) {
+    Rec r;
+    FieldOffsetFinder finder(&(r.*field));
+    Rec::fields(finder, r);
+    return finder.offset();
+}
+
 // Gives a record struct decode/encode from one list of its fields, so the
 // read and write layouts can never drift apart. Rec::fields(io, rec) names the fields in order.
 template <typename Rec, std::size_t Size>

@@ -55,7 +55,8 @@ int openOnce(RecordFile<Rec>& file, const std::string& path) {
 int readIndexFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     BlockFile f;
     if (int err = f.open(path)) return err;
-    bytes = readWholeFile(path).value_or(std::vector<std::uint8_t>{});
+    bytes.resize(static_cast<std::size_t>(f.length()));
+    bytes.resize(static_cast<std::size_t>(f.readAt(0, bytes.data(), static_cast<std::int64_t>(bytes.size()))));
     return 0;
 }
 }  // namespace

@@ -16,12 +16,6 @@ std::array<char, 5> nameKey(const FixedText<15>& lastName) {
 }
 
 namespace {
-bool keyGreater(const std::array<char, 5>& a, const std::array<char, 5>& b) {
-    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-}
-
 std::int16_t le16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
 void put16(std::vector<std::uint8_t>& out, std::int16_t v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xff));
@@ -29,12 +23,47 @@ void put16(std::vector<std::uint8_t>& out, std::int16_t v) {
 }
 }  // namespace
 
+// When no member number repeats there is only one ascending order, whichever sort makes it, so a
+// library sort gives exactly what the exchange sort would, in a fraction of the time. Repeated
+// numbers leave the order of the equals to the exchange sort.
 void MemberIndexes::sortByNumber() {
-    exchangeSort(byNumber, [](const MemberNumberEntry& a, const MemberNumberEntry& b) { return a.memberNumber > b.memberNumber; });
+    std::vector<std::uint64_t> seen(65536 / 64);
+    bool distinct = true;
+    for (const auto& e : byNumber) {
+        const auto v = static_cast<std::uint16_t>(e.memberNumber);
+        std::uint64_t& word = seen[v / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (v % 64);
+        if (word & bit) {
+            distinct = false;
+            break;
+        }
+        word |= bit;
+    }
+    if (distinct)
+        std::sort(byNumber.begin(), byNumber.end(),
+                  [](const MemberNumberEntry& a, const MemberNumberEntry& b) { return a.memberNumber < b.memberNumber; });
+    else
+        exchangeSort(byNumber, [](const MemberNumberEntry& a, const MemberNumberEntry& b) { return a.memberNumber > b.memberNumber; });
 }
 
+// Name keys repeat (families, common names), so the exchange sort must decide the order of equals.
+// It runs on each key packed into one integer that compares as the five unsigned characters do,
+// with the record number beside it: the same comparisons and exchanges, far cheaper.
 void MemberIndexes::sortByName() {
-    exchangeSort(byName, [](const MemberNameEntry& a, const MemberNameEntry& b) { return keyGreater(a.key, b.key); });
+    std::vector<std::uint64_t> packed;
+    packed.reserve(byName.size());
+    for (const auto& e : byName) {
+        std::uint64_t v = 0;
+        for (char c : e.key) v = (v << 8) | static_cast<unsigned char>(c);
+        packed.push_back((v << 16) | static_cast<std::uint16_t>(e.recordNo));
+    }
+    exchangeSort(packed, [](std::uint64_t a, std::uint64_t b) { return (a >> 16) > (b >> 16); });
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        MemberNameEntry& e = byName[i];
+        e.recordNo = static_cast<std::int16_t>(static_cast<std::uint16_t>(packed[i] & 0xffff));
+        std::uint64_t v = packed[i] >> 16;
+        for (std::size_t k = e.key.size(); k-- > 0; v >>= 8) e.key[k] = static_cast<char>(v & 0xff);
+    }
 }
 
 std::optional<int> MemberIndexes::findRecord(int memberNumber) const {
@@ -72,14 +101,22 @@ void MemberIndexes::change(int recordNo, int oldNumber, int newNumber, const Fix
 
 void MemberIndexes::rebuild(const RecordFile<MemberRecord>& members) {
     clear();
-    const int count = members.count();
-    byNumber.reserve(static_cast<std::size_t>(count));
-    byName.reserve(static_cast<std::size_t>(count));
-    for (int n = 1; n <= count; ++n) {
-        MemberRecord m = members.read(n).value_or(MemberRecord{});
-        byNumber.push_back({static_cast<std::int16_t>(n), m.MemberNumber});
-        byName.push_back({static_cast<std::int16_t>(n), nameKey(m.LastName)});
+    const auto count = static_cast<std::size_t>(members.count());
+    // A record that cannot be read counts as a new, blank one: number 0, a key of spaces.
+    byNumber.resize(count);
+    byName.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        byNumber[i].recordNo = static_cast<std::int16_t>(i + 1);
+        byName[i].recordNo = static_cast<std::int16_t>(i + 1);
     }
+    // Only two fields of each record matter here; the rest is never decoded.
+    static const std::size_t numberAt = fieldOffset(&MemberRecord::MemberNumber);
+    static const std::size_t nameAt = fieldOffset(&MemberRecord::LastName);
+    members.forEachImage([&](int n, const std::uint8_t* image) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        byNumber[i].memberNumber = le16(image + numberAt);
+        std::memcpy(byName[i].key.data(), image + nameAt, byName[i].key.size());
+    });
     sortByNumber();
     sortByName();
 }
@@ -106,6 +143,7 @@ std::vector<std::uint8_t> MemberIndexes::nameFileImage() const {
 
 std::vector<MemberNumberEntry> MemberIndexes::numberEntriesFrom(const std::vector<std::uint8_t>& bytes) {
     std::vector<MemberNumberEntry> out;
+    out.reserve(bytes.size() / NumberEntrySize);
     for (std::size_t i = 0; i + NumberEntrySize <= bytes.size(); i += NumberEntrySize)
         out.push_back({le16(&bytes[i]), le16(&bytes[i + 2])});
     return out;
@@ -113,6 +151,7 @@ std::vector<MemberNumberEntry> MemberIndexes::numberEntriesFrom(const std::vecto
 
 std::vector<MemberNameEntry> MemberIndexes::nameEntriesFrom(const std::vector<std::uint8_t>& bytes) {
     std::vector<MemberNameEntry> out;
+    out.reserve(bytes.size() / NameEntrySize);
     for (std::size_t i = 0; i + NameEntrySize <= bytes.size(); i += NameEntrySize) {
         MemberNameEntry e;
         e.recordNo = le16(&bytes[i]);

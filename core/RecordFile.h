@@ -63,6 +63,24 @@ public:
         auto image = rec.encode();
         return file_.writeAt(static_cast<std::int64_t>(number - 1) * RecordLength, image.data(), RecordLength);
     }
+    // Calls visit(number, image) for records 1 to count() in order, with image pointing at the
+    // record's RecordLength bytes. The file is read in large blocks, so a pass over every record
+    // costs about one read of the file instead of one read per record. Records a short read
+    // leaves out are not visited.
+    template <typename Visit>
+    void forEachImage(Visit visit) const {
+        const int total = count();
+        const int perBlock = BlockBytes / RecordLength > 0 ? BlockBytes / RecordLength : 1;
+        std::vector<std::uint8_t> block(static_cast<std::size_t>(perBlock) * RecordLength);
+        for (int first = 1; first <= total; first += perBlock) {
+            const int wanted = total - first + 1 < perBlock ? total - first + 1 : perBlock;
+            const std::int64_t got = file_.readAt(static_cast<std::int64_t>(first - 1) * RecordLength, block.data(),
+                                                  static_cast<std::int64_t>(wanted) * RecordLength);
+            const int whole = static_cast<int>(got / RecordLength);
+            for (int i = 0; i < whole; ++i) visit(first + i, block.data() + static_cast<std::size_t>(i) * RecordLength);
+            if (whole < wanted) return;
+        }
+    }
     // Returns the new record number, or 0 when the file is full or the write failed.
     int append(const Rec& rec) {
         int number = count() + 1;
@@ -71,6 +89,7 @@ public:
     }
 
 private:
+    static constexpr int BlockBytes = 1 << 17;  // few reads, and a buffer small enough to be cheap to get
     BlockFile file_;
 };
 

@@ -30,15 +30,18 @@ void HintPanel::setHintsEnabled(bool on) {
 }
 
 bool HintPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (!enabled_ || event->type() != QEvent::Enter) return false;
-    if (watched == form_) {
-        // The bare form: clear the panel and stop.
+    if (!enabled_) return false;
+    // Moving from a control back onto the form sends the form no Enter, only the control a Leave;
+    // leaving a control therefore means the bare form, unless another control's Enter follows.
+    const bool bareForm = (event->type() == QEvent::Enter && watched == form_) ||
+                          (event->type() == QEvent::Leave && watched != form_);
+    if (bareForm) {
         timer_.stop();
         clear();
-        return false;
+    } else if (event->type() == QEvent::Enter) {
+        pending_ = hints_.value(watched);
+        timer_.start();
     }
-    pending_ = hints_.value(watched);
-    timer_.start();
     return false;
 }
 

@@ -28,7 +28,9 @@ std::string toRecord(const QString& text) {
     out.reserve(static_cast<std::size_t>(text.size()));
     for (QChar qc : text) {
         char16_t u = qc.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        // The five codes Windows-1252 leaves undefined come back as the C1 controls they were read as.
+        const bool undefinedCode = u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || undefinedCode) {
             out += static_cast<char>(u);
             continue;
         }

@@ -22,6 +22,12 @@ struct Navigator {
     std::function<void()> openMembership;         // mode code "A" or "E" in the context
     std::function<void()> openBackup;             // mode code "S", "RE" or "SE" in the context
     std::function<void()> quit;                   // end the program (files closed, desktop shown)
+    std::function<void()> openReportSelection;    // mode code "C", "M", "S", "L", "R" or "G" in the context
+    std::function<void()> openRestrictedTimes;
+    std::function<void()> openTeeTimeSettings;    // the tee-time default settings
+    std::function<void()> openTotalBookings;      // mode code "DI" (screen) or "PR" (printer) in the context
+    std::function<void()> openYearEndReset;
+    std::function<void()> openPurge;              // mode code "M", "G", "R" or "T" in the context
 
     static constexpr const char* NotAvailableMessage = "This function is not available yet.";
 

@@ -1,0 +1,72 @@
+// The start-up check at the largest club the files allow, with the member index files missing
+// (rebuilt from members.txt) and present (read as they stand), beside one plain read of members.txt.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/ClubData.h"
+#include "support/BenchSupport.h"
+
+namespace {
+
+constexpr int Members = 32767;
+
+const bench::SampleFolder& club() {
+    static const bench::SampleFolder folder(Members);
+    return folder;
+}
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(club().file(core::MembersFileName))));
+}
+
+void readMembersFile(benchmark::State& state) {
+    const std::string path = club().file(core::MembersFileName);
+    std::vector<char> buffer;
+    bench::readFileOnce(path, buffer);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readFileOnce(path, buffer));
+    setBytes(state);
+}
+
+// One start-up check on a fresh ClubData; making and dropping it stay outside the timing.
+void startup(benchmark::State& state, bool removeIndexes) {
+    if (!removeIndexes) core::ClubData(club().path()).openDataFiles();  // leaves both index files written
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (removeIndexes) {
+            core::removeFile(club().file(core::MemberNumberIndexFileName));
+            core::removeFile(club().file(core::MemberNameIndexFileName));
+        }
+        auto data = std::make_unique<core::ClubData>(club().path());
+        state.ResumeTiming();
+
+        auto report = data->openDataFiles();
+
+        state.PauseTiming();
+        if (!report.ok() || data->members.count() != Members ||
+            data->memberIndex.byNumber.size() != static_cast<std::size_t>(Members)) {
+            state.SkipWithError("the start-up check did not load the club");
+            break;
+        }
+        data.reset();
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+
+void startupIndexesMissing(benchmark::State& state) { startup(state, true); }
+void startupIndexesPresent(benchmark::State& state) { startup(state, false); }
+
+BENCHMARK(readMembersFile)->Name("read/members_txt")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startupIndexesMissing)->Name("startup/indexes_missing")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startupIndexesPresent)->Name("startup/indexes_present")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithTargets(argc, argv,
+                                 {{"startup/indexes_missing/real_time", "read/members_txt/real_time", 10.0},
+                                  {"startup/indexes_present/real_time", "read/members_txt/real_time", 2.0}});
+}

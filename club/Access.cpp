@@ -1,0 +1,39 @@
+#include "club/Access.h"
+
+#include <string>
+
+#include "core/Dates.h"
+
+namespace club {
+
+bool bulletinShown(const core::SettingsRecord& settings) {
+    if (!settings.memberEntry()) return false;
+    // A fresh record holds NULs, which sort below a space.
+    return core::trimSpaces(settings.Bulletin.str()) >= std::string_view(" ");
+}
+
+bool maintenanceNeedsCode(const core::SettingsRecord& settings) {
+    return settings.memberEntry() && !core::isBlank(settings.OperatorCode.trimmed());
+}
+
+bool maintenanceCodeMatches(std::string_view typed, const core::SettingsRecord& settings) {
+    return !typed.empty() && typed == settings.OperatorCode.trimmed();
+}
+
+std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, const core::MemberIndexes& indexes,
+                                               const core::RecordFile<core::MemberRecord>& members) {
+    const long number = core::leadingValue(typedCode);
+    if (number <= 0 || number > 32767) return std::nullopt;
+    auto recordNo = indexes.findRecord(static_cast<int>(number));
+    // An index entry pointing past the file is no member.
+    if (!recordNo || !members.read(*recordNo)) return std::nullopt;
+    return IdentifiedMember{static_cast<int>(number), *recordNo};
+}
+
+void putTitleCodes(core::SettingsRecord& settings, std::string_view title) {
+    settings.TitleCodes.fill(0);
+    for (std::size_t i = 0; i < title.size() && i < settings.TitleCodes.size(); ++i)
+        settings.TitleCodes[i] = static_cast<std::int16_t>(static_cast<unsigned char>(title[i]));
+}
+
+}  // namespace club

@@ -1,0 +1,67 @@
+#pragma once
+// Backup and restore of the club's eight files: plain whole-file copies to or from a place
+// (a removable drive or a typed folder), then every data file is opened again.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ClubData.h"
+#include "core/Seams.h"
+
+namespace club {
+
+enum class CopyError {
+    None,
+    DeviceUnavailable,
+    DiskNotReady,
+    PathNotFound,      // the folder (or the drive) is not there
+    PermissionDenied,  // in use by another program, or not writable
+    FileNotFound,      // the folder is there, the file is not
+    Other,
+};
+
+// How the copy sees a failed system call.
+CopyError copyErrorFrom(int err);
+
+// Copies one whole file, replacing the destination. A file copied onto itself is left alone.
+CopyError copyWholeFile(const std::string& from, const std::string& to);
+
+enum class BackupOperation { Save, SaveAndExit, Restore };
+
+// "S" save, "SE" save and exit, "RE" restore; anything else saves.
+BackupOperation backupOperationFromMode(std::string_view modeCode);
+
+struct BackupFileName {
+    const char* name;
+    bool inWorkFolder;  // settings.txt lives beside the program, the others in the data folder
+};
+
+// The files in the order they are copied.
+const std::array<BackupFileName, 8>& clubBackupFiles();
+
+// A folder typed under "Other": trimmed, with its closing separator added when missing (a typed
+// closing backslash counts as one). Empty when nothing was typed.
+std::string placeFromTyped(std::string_view typed);
+
+inline constexpr const char* OverprintWarning = "This will overprint your current files!";
+
+using FileCopier = std::function<CopyError(const std::string& from, const std::string& to)>;
+
+struct BackupOutcome {
+    enum class End { Done, Cancelled, Stopped };
+    End end = End::Done;
+    std::vector<std::string> copied;  // names of the files copied, in order
+    core::StartupReport reopen;
+    bool endProgram = false;  // a save-and-exit that went through: the program ends now
+};
+
+// Runs the copies. place: the folder (ending in a separator), or nothing when the chosen drive is
+// not there. Every file is closed first and every data file opened again afterwards, however the
+// copies ended; the messages go through prompts.
+BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, BackupOperation op,
+                            const std::optional<std::string>& place, const FileCopier& copy = copyWholeFile);
+
+}  // namespace club

@@ -1,0 +1,64 @@
+#pragma once
+// The club-wide options the Program Default Settings screen edits, and how they are saved:
+// only these fields of the settings record change, every other byte is written back as read.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/ClubData.h"
+#include "core/SettingsRecord.h"
+
+namespace club {
+
+inline constexpr std::size_t MaxOperatorCodeLength = 8;
+inline constexpr const char* MaxCodeMessage = "Maximum 8 Characters";
+
+// What the screen shows and takes, as record text (Windows-1252 bytes).
+struct ProgramSettingsEntries {
+    bool memberEntry = true;
+    bool fourDigitCodes = false;
+    bool manualCodes = false;
+    bool totalOnly = false;
+    int puttMode = 0;            // 0-3
+    std::string operatorCode;    // a secret: never shown in clear nor logged
+    bool hideDesktop = false;
+    std::string hostDir;
+    std::array<std::string, 5> comments;
+    std::string bulletin;        // lines separated by "\n"
+    bool usga = false;
+    bool hints = false;
+};
+
+// The entries for the screen as it opens.
+ProgramSettingsEntries programSettingsShown(const core::SettingsRecord& settings);
+
+// The host directory as the screen remembers it and compares it: trimmed, NULs of a fresh record dropped.
+std::string hostDirShown(const core::SettingsRecord& settings);
+
+// Longer than eight characters once trimmed.
+bool operatorCodeTooLong(std::string_view typed);
+
+// Trimmed; a folder gets its closing separator ("/" here; a typed closing backslash counts as one).
+std::string hostDirToStore(std::string_view typed);
+
+// The bulletin keeps the CR LF line breaks of the file; the screen works with "\n".
+std::string bulletinForRecord(std::string_view shown);
+std::string bulletinShown(std::string_view stored);
+inline constexpr std::size_t BulletinLength = 318;
+
+// Puts the screen's entries into the settings buffer; nothing else in it changes.
+void applyProgramSettings(const ProgramSettingsEntries& entries, core::SettingsRecord& settings);
+
+struct ProgramSettingsSave {
+    bool codeRefused = false;  // nothing was saved: "Maximum 8 Characters"
+    bool reopened = false;     // the data files were opened again from the new folder
+    core::StartupReport report;
+};
+
+// Save: a code too long is refused; otherwise the buffer is updated and written whole. When the host
+// directory differs from openedFolder (the one the files were last opened from) every file is closed
+// and opened again, and openedFolder becomes the new one.
+ProgramSettingsSave saveProgramSettings(core::ClubData& data, const ProgramSettingsEntries& entries,
+                                        std::string& openedFolder);
+
+}  // namespace club

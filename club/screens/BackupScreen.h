@@ -1,0 +1,56 @@
+#pragma once
+// Backup Files (sav): copies the club's eight files to a drive or folder, or back ("Restore Files").
+// What it does comes from the mode code the maintenance menu left: "S", "SE" (save, then end) or "RE".
+#include <QWidget>
+
+#include "club/BackupFiles.h"
+#include "club/ClubContext.h"
+#include "club/Platform.h"
+#include "club/screens/Navigator.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class HintPanel;
+}
+
+namespace club::screens {
+
+class BackupScreen : public QWidget {
+    Q_OBJECT
+public:
+    BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupPlaces& places, QWidget* parent = nullptr);
+    BackupOperation operation() const { return operation_; }
+
+signals:
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void continueCopy();
+    void placeChanged();
+
+    ClubContext& ctx_;
+    const Navigator& nav_;
+    const BackupPlaces& places_;
+    BackupOperation operation_;
+    QRadioButton* driveA_;
+    QRadioButton* driveB_;
+    QRadioButton* other_;
+    QLabel* pathLabel_;
+    QLineEdit* path_;
+    QPushButton* continueButton_;
+    QPushButton* exitButton_;
+    ui::HintPanel* hintPanel_;
+    bool ending_ = false;
+    bool centred_ = false;
+};
+
+}  // namespace club::screens

@@ -1,0 +1,55 @@
+#include "club/screens/ClubApp.h"
+
+#include <QCoreApplication>
+
+#include "club/screens/AccessScreen.h"
+#include "club/screens/BackupScreen.h"
+#include "club/screens/CourseMaintenanceScreen.h"
+#include "club/screens/DefaultSettingsScreen.h"
+#include "club/screens/MaintenanceMenu.h"
+#include "ui/Screen.h"
+
+namespace club::screens {
+
+template <typename Screen, typename... Args>
+void ClubApp::openFromMenu(Args&&... args) {
+    auto* screen = new Screen(ctx_, nav_, std::forward<Args>(args)...);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    maintenance_->showMinimized();
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), platform_(platform) {
+    access_ = std::make_unique<AccessScreen>(ctx_, nav_, &note_);
+    maintenance_ = std::make_unique<MaintenanceMenu>(ctx_, nav_, platform_.tournament, platform_.help);
+
+    nav_.showAccess = [this] {
+        ctx_.caller = CallerMark::AccessScreen;
+        access_->activate();
+    };
+    nav_.openMaintenance = [this] {
+        maintenance_->showNormal();
+        maintenance_->raise();
+        maintenance_->activateWindow();
+    };
+    nav_.showMaintenance = nav_.openMaintenance;
+    nav_.openDefaultSettings = [this] { openFromMenu<DefaultSettingsScreen>(); };
+    nav_.openCourseMaintenance = [this] { openFromMenu<CourseMaintenanceScreen>(); };
+    nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
+    nav_.quit = [this] {
+        // Both the menu's Exit and the closing of its window end here: do the work once.
+        if (quitting_) return;
+        quitting_ = true;
+        access_->leaveKiosk();
+        ctx_.data.closeAll();
+        QCoreApplication::quit();
+    };
+}
+
+ClubApp::~ClubApp() = default;
+
+void ClubApp::start() { access_->open(); }
+
+}  // namespace club::screens

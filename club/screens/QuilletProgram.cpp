@@ -1,0 +1,32 @@
+#include "club/screens/QuilletProgram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace club::screens {
+
+QuilletProgram::QuilletProgram(const QString& folder) : path_(QDir(folder).filePath("quillet")) {}
+
+bool QuilletProgram::available() const {
+    QFile file(path_);
+    return file.open(QIODevice::ReadOnly);
+}
+
+void QuilletProgram::runAndWait() {
+    QProcess process;
+    process.setProgram(path_);
+    // It shares this program's console and working folder.
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start();
+    if (!process.waitForStarted(-1)) return;
+    // Windows keep repainting while we wait; input stays queued for windows that are disabled meanwhile.
+    while (process.state() != QProcess::NotRunning) {
+        if (process.waitForFinished(50)) break;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+}  // namespace club::screens

@@ -1,0 +1,81 @@
+// The access screen's decisions, without a window.
+#include <gtest/gtest.h>
+
+#include "club/Access.h"
+#include "core/ClubData.h"
+#include "support/Doubles.h"
+
+using namespace club;
+using core::SettingsRecord;
+using testing_support::TempDir;
+
+namespace {
+SettingsRecord settingsWith(const char* entryMode, const char* code, const char* bulletin = "") {
+    SettingsRecord s = SettingsRecord::blank();
+    if (*entryMode) s.EntryMode = entryMode;
+    if (*code) s.OperatorCode = code;
+    if (*bulletin) s.Bulletin = bulletin;
+    return s;
+}
+}  // namespace
+
+TEST(AccessRules, BulletinOnlyForMembersWithText) {
+    EXPECT_TRUE(bulletinShown(settingsWith("M", "", "Course closed\r\nMonday")));
+    EXPECT_FALSE(bulletinShown(settingsWith("C", "", "Course closed")));
+    EXPECT_FALSE(bulletinShown(settingsWith("M", "", "   ")));
+    // A fresh record: NULs, not a bulletin.
+    EXPECT_FALSE(bulletinShown(settingsWith("M", "")));
+    SettingsRecord blankMode = SettingsRecord::blank();
+    blankMode.Bulletin = "News";
+    EXPECT_FALSE(bulletinShown(blankMode));
+}
+
+TEST(AccessRules, MaintenanceCode) {
+    EXPECT_TRUE(maintenanceNeedsCode(settingsWith("M", "4711")));
+    EXPECT_FALSE(maintenanceNeedsCode(settingsWith("C", "4711")));
+    EXPECT_FALSE(maintenanceNeedsCode(settingsWith("M", "")));   // NULs of a fresh record
+    EXPECT_FALSE(maintenanceNeedsCode(settingsWith("M", "   ")));
+
+    const SettingsRecord s = settingsWith("M", "4711");
+    EXPECT_TRUE(maintenanceCodeMatches("4711", s));
+    EXPECT_FALSE(maintenanceCodeMatches("471", s));
+    EXPECT_FALSE(maintenanceCodeMatches("47110", s));
+    EXPECT_FALSE(maintenanceCodeMatches("", s));
+    // Nothing typed never matches, even a blank code.
+    EXPECT_FALSE(maintenanceCodeMatches("", settingsWith("M", "        ")));
+}
+
+TEST(AccessRules, IdentifyMemberByTypedNumber) {
+    TempDir dir;
+    core::ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    for (int number : {305, 120}) {
+        core::MemberRecord m;
+        m.MemberNumber = static_cast<std::int16_t>(number);
+        m.LastName = "GREEN";
+        int rec = data.members.append(m);
+        data.memberIndex.add(rec, number, m.LastName);
+    }
+    auto found = identifyMember("120", data.memberIndex, data.members);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->memberNumber, 120);
+    EXPECT_EQ(found->recordNo, 2);
+    EXPECT_TRUE(identifyMember("00305", data.memberIndex, data.members));
+    for (const char* typed : {"", "0", "000", "121", "99999999999999"})
+        EXPECT_FALSE(identifyMember(typed, data.memberIndex, data.members)) << typed;
+
+    // An index left over from a longer file points past the records: no member.
+    data.memberIndex.add(7, 777, core::FixedText<15>("GONE"));
+    EXPECT_FALSE(identifyMember("777", data.memberIndex, data.members));
+}
+
+TEST(AccessRules, TitleCodesWithZerosAfter) {
+    SettingsRecord s = SettingsRecord::blank();
+    s.TitleCodes.fill(99);
+    putTitleCodes(s);
+    const std::string title = ProgramTitle;
+    ASSERT_EQ(title.size(), 25u);
+    for (std::size_t i = 0; i < s.TitleCodes.size(); ++i)
+        EXPECT_EQ(s.TitleCodes[i], i < title.size() ? title[i] : 0) << i;
+    EXPECT_EQ(s.TitleCodes[0], 'F');
+}

@@ -1,0 +1,275 @@
+// The Program Default Settings screen's wiring: what it shows, the keys, its messages and what Save writes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "club/screens/DefaultSettingsScreen.h"
+#include "core/RecordFile.h"
+#include "support/Doubles.h"
+
+using namespace club;
+using namespace club::screens;
+using core::PromptAnswer;
+using namespace testing_support;
+
+namespace {
+class DefaultSettingsScreenTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    core::ClubData data{dir.path()};
+    FakePrompts prompts;
+    FixedClock clock;
+    FixedRandom random;
+    ClubContext ctx{data, prompts, clock, random};
+    Navigator nav;
+    int menuRestored = 0;
+    std::unique_ptr<DefaultSettingsScreen> screen;
+
+    void SetUp() override {
+        core::SettingsRecord s = core::SettingsRecord::blank();
+        s.OperatorCode = "1357";
+        s.EntryMode = "M";
+        s.CodeDigits = 4;
+        s.PuttMode = 3;
+        s.Comment[2] = "OUTSTANDING";
+        s.Bulletin = "COURSE CLOSED MONDAY\r\nSEE YOU TUESDAY";
+        s.UsgaRules = "Y";
+        s.MinLeadDays = 2;
+        core::RecordFile<core::SettingsRecord> file;
+        file.open(dir.file("settings.txt"));
+        file.write(1, s);
+        file.close();
+        ASSERT_TRUE(data.openDataFiles().ok());
+        nav.showMaintenance = [this] { ++menuRestored; };
+    }
+    void TearDown() override {
+        if (screen) screen->hide();
+    }
+    DefaultSettingsScreen& open() {
+        screen = std::make_unique<DefaultSettingsScreen>(ctx, nav);
+        screen->show();
+        screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        return *screen;
+    }
+    // A button's access key clicks it a moment later, as the button shows itself pressed first.
+    void alt(Qt::Key key) {
+        QTest::keyClick(screen.get(), key, Qt::AltModifier);
+        const auto buttons = screen->findChildren<QPushButton*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); });
+        }));
+    }
+    template <typename W>
+    W* find(const char* name) {
+        auto* w = screen->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    core::SettingsRecord onDisk() {
+        auto bytes = core::readWholeFile(dir.file("settings.txt")).value();
+        return core::SettingsRecord::decode(bytes.data());
+    }
+};
+}  // namespace
+
+TEST_F(DefaultSettingsScreenTest, OpensWithTheStoredValuesAndTheCodeMasked) {
+    open();
+    EXPECT_EQ(screen->objectName(), "sup");
+    EXPECT_EQ(find<QComboBox>("entryModeList")->currentText(), "Configure For Member Entry");
+    EXPECT_EQ(find<QComboBox>("codeDigitsList")->currentText(), "Four Digit Member Codes");
+    EXPECT_EQ(find<QComboBox>("codeSelectionList")->currentText(), "Random Code Selection");
+    EXPECT_EQ(find<QComboBox>("scoreEntryList")->currentText(), "Hole And Total Score Entry");
+    EXPECT_EQ(find<QComboBox>("puttList")->currentText(), "Selective - All Members");
+    auto* code = find<QLineEdit>("operatorCodeBox");
+    EXPECT_EQ(code->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(code->displayText().contains("1357"));
+    EXPECT_TRUE(code->isVisible());
+    EXPECT_TRUE(find<QCheckBox>("usgaCheck")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("hintsCheck")->isChecked());
+    EXPECT_EQ(find<QLineEdit>("commentBox3")->text(), "OUTSTANDING");
+    EXPECT_EQ(find<QLineEdit>("commentBox1")->text(), "");
+    EXPECT_EQ(find<QLineEdit>("hostDirBox")->text(), "");
+    EXPECT_EQ(find<QPlainTextEdit>("bulletinBox")->toPlainText(), "COURSE CLOSED MONDAY\nSEE YOU TUESDAY");
+    EXPECT_TRUE(find<QGroupBox>("commentsFrame")->isVisible());
+    EXPECT_FALSE(find<QGroupBox>("bulletinFrame")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("bulletinButton")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), find<QComboBox>("entryModeList"));
+}
+
+TEST_F(DefaultSettingsScreenTest, OperatorEntryHidesTheCodeAndTheBulletin) {
+    open();
+    auto* mode = find<QComboBox>("entryModeList");
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down);
+    EXPECT_EQ(mode->currentText(), "Configure For Operator Entry");
+    EXPECT_FALSE(find<QLineEdit>("operatorCodeBox")->isVisible());
+    EXPECT_FALSE(find<QLabel>("operatorCodeLabel")->isVisible());
+    EXPECT_FALSE(find<QCheckBox>("hideDesktopCheck")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("bulletinButton")->isEnabled());
+    QTest::keyClick(mode, Qt::Key_Up);
+    EXPECT_TRUE(find<QLineEdit>("operatorCodeBox")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("bulletinButton")->isEnabled());
+}
+
+TEST_F(DefaultSettingsScreenTest, NineDigitCodeIsRefusedWhenLeavingTheBox) {
+    open();
+    auto* code = find<QLineEdit>("operatorCodeBox");
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, "12x3456789");  // the letter is refused with a beep
+    EXPECT_EQ(prompts.beeps, 1);
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Maximum 8 Characters"});
+    EXPECT_EQ(prompts.asked[0].title, "Attention");
+    EXPECT_EQ(code->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), code);
+
+    // Eight digits pass, and Enter moves on as Tab does.
+    QTest::keyClicks(code, "24682468");
+    QTest::keyClick(code, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_NE(QApplication::focusWidget(), code);
+}
+
+TEST_F(DefaultSettingsScreenTest, SaveByShortcutStillRefusesALongCode) {
+    open();
+    auto* code = find<QLineEdit>("operatorCodeBox");
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, "123456789");
+    alt(Qt::Key_V);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Maximum 8 Characters"});
+    EXPECT_EQ(onDisk().OperatorCode.trimmed(), "1357");
+    EXPECT_EQ(code->text(), "");
+}
+
+TEST_F(DefaultSettingsScreenTest, SaveWritesWhatWasTyped) {
+    open();
+    auto* code = find<QLineEdit>("operatorCodeBox");
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "97531");
+    auto* comment = find<QLineEdit>("commentBox1");
+    comment->setFocus();
+    QTest::keyClicks(comment, "well done");
+    find<QPushButton>("bulletinButton")->click();
+    EXPECT_FALSE(find<QGroupBox>("commentsFrame")->isVisible());
+    auto* bulletin = find<QPlainTextEdit>("bulletinBox");
+    EXPECT_EQ(QApplication::focusWidget(), bulletin);
+    bulletin->moveCursor(QTextCursor::End);
+    QTest::keyClick(bulletin, Qt::Key_Return);
+    QTest::keyClicks(bulletin, "bar open");
+    auto* hints = find<QCheckBox>("hintsCheck");
+    hints->setFocus();
+    QTest::keyClick(hints, Qt::Key_Space);
+
+    alt(Qt::Key_V);
+    EXPECT_TRUE(prompts.asked.empty());
+    const auto saved = onDisk();
+    EXPECT_EQ(saved.OperatorCode.trimmed(), "97531");
+    EXPECT_EQ(saved.Comment[0].trimmed(), "WELL DONE");
+    EXPECT_EQ(saved.Comment[2].trimmed(), "OUTSTANDING");
+    EXPECT_EQ(core::trimSpaces(saved.Bulletin.str()), "COURSE CLOSED MONDAY\r\nSEE YOU TUESDAY\r\nBAR OPEN");
+    EXPECT_EQ(saved.StatusHints.str(), "Y");
+    EXPECT_EQ(saved.CodeDigits, 4);
+    EXPECT_EQ(saved.PuttMode, 3);
+    EXPECT_EQ(saved.MinLeadDays, 2);  // not this screen's
+    EXPECT_EQ(saved.EntryMode.str(), "M");
+
+    // Saved: leaving asks nothing and returns to the menu.
+    alt(Qt::Key_X);
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(menuRestored, 1);
+}
+
+TEST_F(DefaultSettingsScreenTest, UnreachableHostDirectoryIsReportedAndTheScreenStays) {
+    open();
+    auto* host = find<QLineEdit>("hostDirBox");
+    host->setFocus();
+    QTest::keyClicks(host, QString::fromStdString(dir.file("Missing")));
+    alt(Qt::Key_V);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Wrong Path! Enter New Path in Default Settings"});
+    EXPECT_EQ(onDisk().HostDir.trimmed(), dir.file("Missing") + "/");  // typed case kept
+    EXPECT_TRUE(screen->isVisible());
+
+    // Corrected on the spot: the files open again from the working folder.
+    host->setFocus();
+    host->clear();
+    alt(Qt::Key_V);
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_TRUE(data.members.isOpen());
+    EXPECT_EQ(data.dataFolder(), "");
+}
+
+TEST_F(DefaultSettingsScreenTest, LeavingWithChangesAsksToSave) {
+    struct Case {
+        PromptAnswer answer;
+        const char* typed;
+        std::string savedComment;
+    } cases[] = {{PromptAnswer::Yes, "fine", "FINE"}, {PromptAnswer::No, "poor", "FINE"}};
+    for (const auto& c : cases) {
+        open();
+        prompts.asked.clear();
+        prompts.answers = {c.answer};
+        auto* comment = find<QLineEdit>("commentBox2");
+        comment->setFocus();
+        comment->clear();
+        QTest::keyClicks(comment, c.typed);
+        alt(Qt::Key_X);
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].text, "");
+        EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
+        EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
+        EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
+        EXPECT_EQ(programSettingsShown(onDisk()).comments[1], c.savedComment);
+        EXPECT_FALSE(screen->isVisible());
+    }
+    EXPECT_EQ(menuRestored, 2);
+}
+
+TEST_F(DefaultSettingsScreenTest, UnchangedExitAndEscCloseWithoutAsking) {
+    open();
+    alt(Qt::Key_X);
+    EXPECT_FALSE(screen->isVisible());
+    open();
+    auto* comment = find<QLineEdit>("commentBox2");
+    comment->setFocus();
+    QTest::keyClicks(comment, "lost");
+    QTest::keyClick(comment, Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_TRUE(programSettingsShown(onDisk()).comments[1].empty());
+    EXPECT_EQ(menuRestored, 2);
+}
+
+TEST_F(DefaultSettingsScreenTest, BulletinTakesNoMoreThanTheFieldHolds) {
+    open();
+    find<QPushButton>("bulletinButton")->click();
+    auto* bulletin = find<QPlainTextEdit>("bulletinBox");
+    bulletin->setPlainText(QString(317, 'A'));
+    bulletin->moveCursor(QTextCursor::End);
+    QTest::keyClicks(bulletin, "bc");  // upper case; the second letter would make 319
+    EXPECT_EQ(bulletin->toPlainText(), QString(317, 'A') + "B");
+    EXPECT_EQ(prompts.beeps, 1);
+    bulletin->setPlainText(QString(317, 'A'));
+    bulletin->moveCursor(QTextCursor::End);
+    QTest::keyClick(bulletin, Qt::Key_Return);  // a line break takes two characters of the file
+    EXPECT_EQ(bulletin->toPlainText(), QString(317, 'A'));
+    EXPECT_EQ(prompts.beeps, 2);
+    alt(Qt::Key_V);
+    EXPECT_EQ(onDisk().Bulletin.str(), std::string(317, 'A') + " ");
+}

@@ -1,0 +1,140 @@
+// The real seams of the club program: the tournament program run as a process and the help window.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "club/screens/HelpWindow.h"
+#include "club/screens/MaintenanceMenu.h"
+#include "club/screens/QuilletProgram.h"
+#include "support/ClubDoubles.h"
+#include "support/Doubles.h"
+
+using namespace club;
+using namespace club::screens;
+using namespace testing_support;
+
+namespace {
+// A stand-in for the tournament program: runs a moment, then leaves a mark beside itself.
+void writeStandIn(const std::string& folder, const char* body, bool executable = true) {
+    const std::string path = folder + "/quillet";
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    ::chmod(path.c_str(), executable ? 0755 : 0644);
+}
+
+std::string shippedHelpFile() {
+    return (std::filesystem::path(__FILE__).parent_path() / "../../../apps/brackel/Brackel.html").string();
+}
+}  // namespace
+
+TEST(QuilletProgram, MissingProgramIsNotAvailable) {
+    TempDir dir;
+    QuilletProgram program(QString::fromStdString(dir.path()));
+    EXPECT_FALSE(program.available());
+    program.runAndWait();  // returns at once
+}
+
+TEST(QuilletProgram, WaitsForTheProgramToEnd) {
+    TempDir dir;
+    writeStandIn(dir.path(), "sleep 0.3\ntouch \"$(dirname \"$0\")/ended\"");
+    QuilletProgram program(QString::fromStdString(dir.path()));
+    ASSERT_TRUE(program.available());
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    program.runAndWait();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("ended")));
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_GT(ticks, 0);  // the program kept its event loop turning meanwhile
+}
+
+TEST(QuilletProgram, MenuWaitsMinimisedForTheStandInAndComesBack) {
+    TempDir dir;
+    writeStandIn(dir.path(), "sleep 0.4\ntouch \"$(dirname \"$0\")/ended\"");
+    core::ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    FakePrompts prompts;
+    FixedClock clock;
+    FixedRandom random;
+    ClubContext ctx(data, prompts, clock, random);
+    Navigator nav;
+    QuilletProgram program(QString::fromStdString(dir.path()));
+    RecorderHelp help;
+    MaintenanceMenu menu(ctx, nav, program, help);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+
+    bool minimisedMeanwhile = false, disabledMeanwhile = false, endedMeanwhile = true;
+    QTimer::singleShot(150, [&] {
+        minimisedMeanwhile = menu.isMinimized();
+        disabledMeanwhile = !menu.isEnabled();
+        endedMeanwhile = std::filesystem::exists(dir.file("ended"));
+    });
+    menu.findChild<QAction*>("tournamentsItem")->trigger();
+
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Start Quillet?"});
+    EXPECT_TRUE(minimisedMeanwhile);
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_FALSE(endedMeanwhile);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("ended")));
+    EXPECT_FALSE(menu.isMinimized());
+    EXPECT_TRUE(menu.isEnabled());
+    EXPECT_TRUE(data.members.isOpen());
+    menu.hide();
+}
+
+TEST(QuilletProgram, ProgramThatCannotStartRestoresTheMenuSilently) {
+    TempDir dir;
+    writeStandIn(dir.path(), "exit 0", false);  // readable, not executable
+    core::ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    FakePrompts prompts;
+    FixedClock clock;
+    FixedRandom random;
+    ClubContext ctx(data, prompts, clock, random);
+    Navigator nav;
+    QuilletProgram program(QString::fromStdString(dir.path()));
+    RecorderHelp help;
+    MaintenanceMenu menu(ctx, nav, program, help);
+    menu.show();
+    menu.findChild<QAction*>("tournamentsItem")->trigger();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Start Quillet?"});
+    EXPECT_FALSE(menu.isMinimized());
+    EXPECT_TRUE(menu.isEnabled());
+    menu.hide();
+}
+
+TEST(HelpWindow, ShippedHelpOpensAtItsContents) {
+    ASSERT_TRUE(std::filesystem::exists(shippedHelpFile()));
+    HelpWindow help(QString::fromStdString(shippedHelpFile()));
+    help.showContents();
+    QTextBrowser* browser = help.browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->objectName(), "helpWindow");
+    const QString text = browser->toPlainText();
+    for (const char* topic : {"Brackel Help: Contents", "The access screen", "The maintenance menu",
+                              "Program default settings", "Backing up and restoring", "Reset Indexes"})
+        EXPECT_TRUE(text.contains(topic)) << topic;
+    help.close();
+    EXPECT_FALSE(browser->isVisible());
+}
+
+TEST(HelpWindow, MissingHelpFileIsSaidInTheWindow) {
+    TempDir dir;
+    HelpWindow help(HelpWindow::helpFileIn(QString::fromStdString(dir.path())));
+    help.showContents();
+    EXPECT_TRUE(help.browser()->toPlainText().contains("was not found"));
+    help.close();
+}

@@ -1,0 +1,127 @@
+// The fast paths of the member-index rebuild must give exactly what the plain way gives: every
+// record read whole, then the exchange sort over the full keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/CourseRecord.h"
+#include "core/ExchangeSort.h"
+#include "core/MemberIndex.h"
+#include "core/SettingsRecord.h"
+#include "support/Doubles.h"
+
+using namespace core;
+using testing_support::TempDir;
+
+namespace {
+// A fixed little sequence, so every run sorts the same data.
+struct Lcg {
+    std::uint32_t state;
+    int below(int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    }
+};
+
+// Keys with many repeats, lower case, a short one and characters above 127.
+const char* const kNames[] = {"BROWN", "BROWNE", "BROWNING", "SMITH", "smith", "LEE", "M\xDCLLER", "M\xDC",
+                              "MACDONALD", "MACDOUGALL", "\xC9MILE", "O'NEIL", "", "ZZ"};
+
+std::vector<MemberRecord> someMembers(int count, int numberRange, std::uint32_t seed) {
+    Lcg rng{seed};
+    std::vector<MemberRecord> out(static_cast<std::size_t>(count));
+    for (auto& m : out) {
+        m.MemberNumber = static_cast<std::int16_t>(rng.below(numberRange) - (numberRange > 100 ? 0 : 5));
+        m.LastName = kNames[rng.below(static_cast<int>(std::size(kNames)))];
+        m.FirstName = "PAT";
+    }
+    return out;
+}
+
+// The plain rebuild: read each record, then the exchange sort on the decoded fields.
+MemberIndexes reference(const std::vector<MemberRecord>& ms) {
+    MemberIndexes ix;
+    for (std::size_t i = 0; i < ms.size(); ++i) {
+        ix.byNumber.push_back({static_cast<std::int16_t>(i + 1), ms[i].MemberNumber});
+        ix.byName.push_back({static_cast<std::int16_t>(i + 1), nameKey(ms[i].LastName)});
+    }
+    exchangeSort(ix.byNumber, [](const auto& a, const auto& b) { return a.memberNumber > b.memberNumber; });
+    exchangeSort(ix.byName, [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(b.key.begin(), b.key.end(), a.key.begin(), a.key.end(),
+                                            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    });
+    return ix;
+}
+
+void writeMembers(const std::string& path, const std::vector<MemberRecord>& ms, const std::string& tail = {}) {
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& m : ms) {
+        auto img = m.encode();
+        out.write(reinterpret_cast<const char*>(img.data()), static_cast<std::streamsize>(img.size()));
+    }
+    out << tail;
+}
+}  // namespace
+
+TEST(FieldOffset, FoundFromTheFieldList) {
+    EXPECT_EQ(fieldOffset(&MemberRecord::FirstName), 0u);
+    EXPECT_EQ(fieldOffset(&MemberRecord::LastName), 12u);
+    EXPECT_EQ(fieldOffset(&MemberRecord::MemberNumber), 188u);
+    EXPECT_EQ(fieldOffset(&MemberRecord::Differential), 227u);
+    EXPECT_EQ(fieldOffset(&MemberRecord::TournDateKey), 1323u);
+    EXPECT_EQ(fieldOffset(&SettingsRecord::HostDir), 13u);
+    EXPECT_EQ(fieldOffset(&SettingsRecord::UsgaRules), 1710u);
+    EXPECT_EQ(fieldOffset(&CourseRecord::LadyStdSet), 478u);
+}
+
+// Sizes around the read block (88 member records) and the sort's stages; numbers distinct,
+// repeated, and negative as a damaged file may hold them.
+TEST(MemberIndexRebuild, SameIndexesAsReadingEveryRecordWhole) {
+    struct Case {
+        int members, numberRange;
+        std::uint32_t seed;
+    };
+    for (auto c : {Case{1, 1000, 1}, Case{2, 1000, 2}, Case{87, 30000, 3}, Case{88, 30000, 4}, Case{89, 30000, 5},
+                   Case{500, 20, 6}, Case{1000, 32767, 7}, Case{1500, 900, 8}}) {
+        SCOPED_TRACE(c.members);
+        TempDir dir;
+        auto ms = someMembers(c.members, c.numberRange, c.seed);
+        if (c.numberRange > 20000) {  // distinct numbers: the fast number sort applies
+            for (std::size_t i = 0; i < ms.size(); ++i) ms[i].MemberNumber = static_cast<std::int16_t>((i * 7919) % 32749 + 1);
+        }
+        writeMembers(dir.file("members.txt"), ms, "partial");
+        RecordFile<MemberRecord> file;
+        ASSERT_EQ(file.open(dir.file("members.txt")), 0);
+        MemberIndexes built;
+        built.rebuild(file);
+        const MemberIndexes expected = reference(ms);
+        EXPECT_EQ(built.byNumber, expected.byNumber);
+        EXPECT_EQ(built.byName, expected.byName);
+    }
+}
+
+TEST(MemberIndexRebuild, EmptyFileGivesEmptyIndexes) {
+    TempDir dir;
+    RecordFile<MemberRecord> file;
+    ASSERT_EQ(file.open(dir.file("members.txt")), 0);
+    MemberIndexes built;
+    built.add(1, 5, FixedText<15>("OLD"));
+    built.rebuild(file);
+    EXPECT_TRUE(built.byNumber.empty());
+    EXPECT_TRUE(built.byName.empty());
+}
+
+TEST(RecordFile, ForEachImageVisitsWholeRecordsInOrder) {
+    TempDir dir;
+    auto ms = someMembers(200, 30000, 9);
+    writeMembers(dir.file("members.txt"), ms, std::string(1000, 'x'));
+    RecordFile<MemberRecord> file;
+    ASSERT_EQ(file.open(dir.file("members.txt")), 0);
+    int next = 1;
+    file.forEachImage([&](int n, const std::uint8_t* image) {
+        ASSERT_EQ(n, next++);
+        EXPECT_EQ(MemberRecord::decode(image).encode(), ms[static_cast<std::size_t>(n - 1)].encode());
+    });
+    EXPECT_EQ(next, 201);
+}

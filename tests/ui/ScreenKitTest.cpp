@@ -1,0 +1,228 @@
+// The screen kit on real widgets: keystroke filter, hint panel, pointer note, record text.
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "support/Doubles.h"
+#include "ui/HintPanel.h"
+#include "ui/KeyFilter.h"
+#include "ui/PointerNote.h"
+#include "ui/TextCodec.h"
+
+using core::KeyMode;
+using testing_support::FakePrompts;
+
+namespace {
+
+// Two boxes on a shown, active form, the first with the filter.
+struct BoxForm {
+    QWidget form;
+    QLineEdit* first = new QLineEdit(&form);
+    QLineEdit* second = new QLineEdit(&form);
+    FakePrompts prompts;
+
+    BoxForm(KeyMode mode, bool enterAsTab) {
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        ui::KeyFilter::install(first, mode, prompts, enterAsTab);
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        first->setFocus();
+    }
+};
+
+bool waitUntil(const std::function<bool()>& done, int ms = 2000) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (done()) return true;
+        QTest::qWait(20);
+    }
+    return done();
+}
+
+}  // namespace
+
+TEST(KeyFilterOnBox, FourModes) {
+    struct Case {
+        KeyMode mode;
+        const char* typed;
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {KeyMode::Upper, "smith j-1.", "SMITH J-1.", 0},
+        {KeyMode::Digits, "12a-3. 4", "1234", 4},
+        {KeyMode::SignedDecimal, "-1.5a+ 2", "-1.52", 3},
+        {KeyMode::Letters, "ab1c2 d", "ABC D", 2},
+    };
+    for (const auto& c : cases) {
+        BoxForm f(c.mode, true);
+        QTest::keyClicks(f.first, c.typed);
+        EXPECT_EQ(f.first->text(), QString(c.shown)) << c.typed;
+        EXPECT_EQ(f.prompts.beeps, c.beeps) << c.typed;
+        EXPECT_TRUE(f.prompts.asked.empty());
+        // Backspace passes in every mode, without a beep.
+        QTest::keyClick(f.first, Qt::Key_Backspace);
+        EXPECT_EQ(f.first->text(), QString(c.shown).chopped(1)) << c.typed;
+        EXPECT_EQ(f.prompts.beeps, c.beeps) << c.typed;
+    }
+}
+
+TEST(KeyFilterOnBox, EnterMovesToTheNextBoxInEveryMode) {
+    for (KeyMode mode : {KeyMode::Upper, KeyMode::Digits, KeyMode::SignedDecimal, KeyMode::Letters}) {
+        BoxForm f(mode, true);
+        QSignalSpy returns(f.first, &QLineEdit::returnPressed);
+        QTest::keyClick(f.first, Qt::Key_Return);
+        EXPECT_TRUE(f.second->hasFocus()) << int(mode);
+        EXPECT_EQ(returns.count(), 0);
+        f.first->setFocus();
+        QTest::keyClick(f.first, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(f.second->hasFocus()) << int(mode);
+        EXPECT_EQ(f.prompts.beeps, 0);
+    }
+}
+
+TEST(KeyFilterOnBox, EnterStaysInAMultiLineStyleBox) {
+    BoxForm f(KeyMode::Upper, false);
+    QSignalSpy returns(f.first, &QLineEdit::returnPressed);
+    QTest::keyClick(f.first, Qt::Key_Return);
+    EXPECT_TRUE(f.first->hasFocus());
+    EXPECT_EQ(returns.count(), 1);
+}
+
+TEST(KeyFilterOnBox, ModeCanChange) {
+    BoxForm f(KeyMode::Digits, true);
+    auto* filter = f.first->findChild<ui::KeyFilter*>();
+    ASSERT_NE(filter, nullptr);
+    filter->setMode(KeyMode::Upper);
+    QTest::keyClicks(f.first, "a1");
+    EXPECT_EQ(f.first->text(), "A1");
+    EXPECT_EQ(f.prompts.beeps, 0);
+}
+
+namespace {
+struct HintForm {
+    QWidget form;
+    QPushButton* save = new QPushButton("Save", &form);
+    QLabel* silent = new QLabel("no hint text", &form);
+    ui::PointerNote note;
+    ui::HintPanel* panel;
+
+    explicit HintForm(bool enabled) : panel(new ui::HintPanel(&form, enabled, &note)) {
+        form.resize(400, 300);
+        save->setGeometry(10, 10, 100, 30);
+        silent->setGeometry(10, 100, 100, 30);
+        panel->setGeometry(0, 270, 400, 30);
+        panel->setHint(save, " Saves the entries");
+        panel->setHint(silent, "");
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void enter(QWidget* w) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(w, &e);
+    }
+    void leave(QWidget* w) {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    }
+};
+}  // namespace
+
+TEST(HintPanel, HintAppearsAfterTheTimerOnlyWhenEnabled) {
+    HintForm on(true);
+    on.enter(on.save);
+    EXPECT_EQ(on.panel->text(), "");  // not before the timer runs
+    EXPECT_TRUE(waitUntil([&] { return on.panel->text() == " Saves the entries"; }));
+
+    HintForm off(false);
+    off.enter(off.save);
+    QTest::qWait(1300);
+    EXPECT_EQ(off.panel->text(), "");
+}
+
+TEST(HintPanel, BareFormClearsAndStopsTheTimer) {
+    HintForm f(true);
+    f.enter(f.save);
+    ASSERT_TRUE(waitUntil([&] { return !f.panel->text().isEmpty(); }));
+    // Pointer back onto the form: cleared at once, and the pending hint does not return.
+    f.leave(f.save);
+    EXPECT_EQ(f.panel->text(), "");
+    f.enter(f.save);
+    f.leave(f.save);
+    QTest::qWait(1300);
+    EXPECT_EQ(f.panel->text(), "");
+}
+
+TEST(HintPanel, RealPointerMovesShowAndClear) {
+    HintForm f(true);
+    QTest::mouseMove(&f.form, QPoint(300, 150));
+    QTest::mouseMove(f.save, QPoint(20, 10));
+    ASSERT_TRUE(waitUntil([&] { return f.panel->text() == " Saves the entries"; }));
+    QTest::mouseMove(&f.form, QPoint(300, 150));
+    EXPECT_TRUE(waitUntil([&] { return f.panel->text().isEmpty(); }, 500));
+}
+
+TEST(HintPanel, ControlWithoutTextClearsAndHidesTheNote) {
+    HintForm f(true);
+    f.enter(f.save);
+    ASSERT_TRUE(waitUntil([&] { return !f.panel->text().isEmpty(); }));
+    f.note.show("Nothing Entered!", QPoint(50, 50));
+    f.enter(f.silent);
+    EXPECT_TRUE(waitUntil([&] { return !f.note.isShown(); }));
+    EXPECT_EQ(f.panel->text(), "");
+}
+
+TEST(HintPanel, SwitchingOffClears) {
+    HintForm f(true);
+    f.enter(f.save);
+    ASSERT_TRUE(waitUntil([&] { return !f.panel->text().isEmpty(); }));
+    f.panel->setHintsEnabled(false);
+    EXPECT_EQ(f.panel->text(), "");
+    f.enter(f.save);
+    QTest::qWait(1300);
+    EXPECT_EQ(f.panel->text(), "");
+}
+
+TEST(PointerNote, ShownBesideThePointerSizedToTheText) {
+    ui::PointerNote note;
+    EXPECT_FALSE(note.isShown());
+    note.show("Nothing Entered!", QPoint(100, 200));
+    ASSERT_TRUE(note.isShown());
+    EXPECT_EQ(note.text(), "Nothing Entered!");
+    auto* label = qobject_cast<QLabel*>(QApplication::topLevelAt(QPoint(103, 221)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->objectName(), "pointerNote");
+    EXPECT_EQ(label->pos(), QPoint(102, 220));
+    QFontMetrics fm(label->font());
+    EXPECT_EQ(label->size(), QSize(fm.horizontalAdvance("Nothing Entered!") + 4, fm.height() + 2));
+    EXPECT_TRUE(label->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(label->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    note.show("");
+    EXPECT_FALSE(note.isShown());
+    note.show("Again", QPoint(0, 0));
+    note.hide();
+    EXPECT_FALSE(note.isShown());
+}
+
+TEST(TextCodec, Windows1252RoundTrip) {
+    std::string every;
+    for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
+    EXPECT_EQ(ui::toRecord(ui::fromRecord(every)), every);
+
+    EXPECT_EQ(ui::fromRecord("\x80 \xe9\x9c"), QString::fromUtf8("€ éœ"));
+    EXPECT_EQ(ui::toRecord(QString::fromUtf8("Müller €5 “x”")), "M\xfcller \x80" "5 \x93x\x94");
+    // Outside the code page: a question mark, one byte per character.
+    EXPECT_EQ(ui::toRecord(QString::fromUtf8("a中b")), "a?b");
+    // NULs of a fresh settings record show as nothing.
+    EXPECT_EQ(ui::fromRecord(std::string("AB\0\0", 4)), "AB");
+    EXPECT_EQ(ui::fromRecordTrimmed("  SMITH    "), "SMITH");
+}
