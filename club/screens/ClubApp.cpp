@@ -7,6 +7,7 @@
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
+#include "club/screens/MembershipDataScreen.h"
 #include "ui/Screen.h"
 
 namespace club::screens {
@@ -37,6 +38,7 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.showMaintenance = nav_.openMaintenance;
     nav_.openDefaultSettings = [this] { openFromMenu<DefaultSettingsScreen>(); };
     nav_.openCourseMaintenance = [this] { openFromMenu<CourseMaintenanceScreen>(); };
+    nav_.openMembership = [this] { openFromMenu<MembershipDataScreen>(); };
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.

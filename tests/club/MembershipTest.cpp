@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "club/Access.h"
 #include "club/Membership.h"
 #include "core/ClubData.h"
 #include "core/RecordFile.h"
@@ -358,6 +359,10 @@ TEST_F(Membership, AddedMemberIsFoundAndCanPost) {
         EXPECT_EQ(core::memberNumberFromLine(list.lines[0]), 123) << typed;
     }
     EXPECT_EQ(data->memberIndex.findRecord(123), 1);
+    // The access screen's number panel knows the member too.
+    const auto identified = identifyMember("123", data->memberIndex, data->members);
+    ASSERT_TRUE(identified);
+    EXPECT_EQ(identified->recordNo, 1);
 
     // The index engine takes the starting history as it takes posted rounds: the best 3 of 10
     // differentials of 10.4 give 9.9, and 11 strokes at the home course.
