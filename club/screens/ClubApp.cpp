@@ -7,6 +7,7 @@
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
+#include "club/screens/MembershipDataScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "ui/Screen.h"
@@ -39,6 +40,7 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.showMaintenance = nav_.openMaintenance;
     nav_.openDefaultSettings = [this] { openFromMenu<DefaultSettingsScreen>(); };
     nav_.openCourseMaintenance = [this] { openFromMenu<CourseMaintenanceScreen>(); };
+    nav_.openMembership = [this] { openFromMenu<MembershipDataScreen>(); };
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
     nav_.openScoresheet = [this](ScoresheetUse use) {
         // An open scoresheet is put away first, without returning anywhere.

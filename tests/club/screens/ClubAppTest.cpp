@@ -102,3 +102,40 @@ TEST(ClubApp, CourseItemsOpenCourseMaintenance) {
     QApplication::processEvents();
     EXPECT_FALSE(f.app.maintenance().isMinimized());
 }
+
+TEST(ClubApp, MembershipItemsOpenMembershipData) {
+    AppFixture f;
+    f.app.start();
+    QTest::keyClick(&f.app.access(), Qt::Key_M);
+    f.app.maintenance().refreshItems();
+    auto* add = f.app.maintenance().findChild<QAction*>("addMemberItem");
+    auto* edit = f.app.maintenance().findChild<QAction*>("editMemberItem");
+    ASSERT_TRUE(add->isEnabled());
+    ASSERT_TRUE(edit->isEnabled());
+
+    // No course yet: adding is refused, editing is not.
+    add->trigger();
+    EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{"No Courses Entered!"}));
+    EXPECT_EQ(topLevel("adm"), nullptr);
+    edit->trigger();
+    QWidget* screen = topLevel("adm");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), "Edit Membership Record");
+    EXPECT_TRUE(f.app.maintenance().isMinimized());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(topLevel("adm"), nullptr);
+    EXPECT_FALSE(f.app.maintenance().isMinimized());
+    EXPECT_EQ(f.ctx.modeCode, "");
+
+    core::CourseRecord home;
+    home.CourseName = "HOME";
+    ASSERT_EQ(f.data.courses.append(home), 1);
+    add->trigger();
+    screen = topLevel("adm");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), "Add Membership Record");
+    screen->close();
+    QApplication::processEvents();
+}

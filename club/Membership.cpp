@@ -1,0 +1,340 @@
+#include "club/Membership.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "club/CourseEntry.h"
+#include "core/Format.h"
+#include "core/Rounding.h"
+#include "handicap/CourseHandicap.h"
+#include "handicap/Differential.h"
+#include "handicap/Esc.h"
+#include "handicap/Recalculation.h"
+#include "handicap/StandardRatings.h"
+
+namespace club {
+
+using handicap::Kind;
+
+namespace {
+
+constexpr int HighestMemberNumber = 32767;
+
+std::string withoutLeadingSpaces(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return std::string(s.substr(i));
+}
+
+bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// A slope or differential figure is read from the record as a float; this is the value it holds.
+double asStored(float v) { return static_cast<double>(v); }
+
+}  // namespace
+
+// ---- league cells --------------------------------------------------------------------------------
+
+char stepLeague(char cell, bool up) {
+    if (!isLetter(cell)) return 'A';
+    if (up) return cell == 'Z' ? ' ' : static_cast<char>(cell + 1);
+    return cell == 'A' ? ' ' : static_cast<char>(cell - 1);
+}
+
+core::FixedText<3> leaguesField(const LeagueCells& cells) {
+    std::string letters;
+    for (char c : cells)
+        if (isLetter(c)) letters += c;
+    return core::FixedText<3>(letters);
+}
+
+LeagueCells leagueCells(const core::FixedText<3>& leagues) {
+    LeagueCells out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = isLetter(leagues.bytes[i]) ? leagues.bytes[i] : ' ';
+    return out;
+}
+
+// ---- box values ----------------------------------------------------------------------------------
+
+int memberNumberValue(std::string_view typed) {
+    long v = core::leadingValue(typed);
+    return v >= 1 && v <= HighestMemberNumber ? static_cast<int>(v) : 0;
+}
+
+std::string memberNumberText(int number) { return number == 0 ? std::string{} : std::to_string(number); }
+
+int startingGames(std::string_view typed) {
+    long v = core::leadingValue(typed);
+    return static_cast<int>(std::clamp<long>(v, 0, MaxStartingGames));
+}
+
+std::string indexText(float index) { return core::trimSpaces(core::formatOneDecimal(index, 0)); }
+std::string paymentText(float amount) { return core::trimSpaces(core::formatTwoDecimals(amount, 0)); }
+std::string countText(int count) { return count == 0 ? std::string{} : std::to_string(count); }
+
+// ---- member codes --------------------------------------------------------------------------------
+
+CodeRange codeRange(int codeDigits) { return codeDigits == 4 ? CodeRange{1000, 9999} : CodeRange{100, 999}; }
+
+std::optional<int> drawMemberCode(int codeDigits, const core::MemberIndexes& indexes, core::Random& random) {
+    const CodeRange range = codeRange(codeDigits);
+    const int size = range.high - range.low + 1;
+    std::vector<bool> taken(static_cast<std::size_t>(size), false);
+    int free = size;
+    for (const auto& e : indexes.byNumber) {
+        if (e.memberNumber < range.low || e.memberNumber > range.high) continue;
+        auto slot = static_cast<std::size_t>(e.memberNumber - range.low);
+        if (!taken[slot]) {
+            taken[slot] = true;
+            --free;
+        }
+    }
+    if (free == 0) return std::nullopt;
+    for (int draw = 0; draw < MaxCodeDraws; ++draw) {
+        double r = random.next();
+        if (!std::isfinite(r)) continue;
+        int code = std::clamp(static_cast<int>(std::floor(size * r + range.low)), range.low, range.high);
+        if (!taken[static_cast<std::size_t>(code - range.low)]) return code;
+    }
+    // A range so nearly full that the draws keep missing: take the lowest free code.
+    for (int i = 0; i < size; ++i)
+        if (!taken[static_cast<std::size_t>(i)]) return range.low + i;
+    return std::nullopt;
+}
+
+// ---- entries and the record ----------------------------------------------------------------------
+
+std::string kindIndexText(const core::MemberRecord& m, Kind kind) {
+    return indexText(kind == Kind::Nine ? m.HandicapIndex9 : m.HandicapIndex18);
+}
+
+std::string kindGamesText(const core::MemberRecord& m, Kind kind) {
+    return countText(kind == Kind::Nine ? m.Games9 : m.Games18);
+}
+
+MemberEntries entriesFor(const core::MemberRecord& m, Kind kind) {
+    MemberEntries e;
+    e.lastName = m.LastName.trimmed();
+    e.firstName = m.FirstName.trimmed();
+    e.street = m.Street.trimmed();
+    e.city = m.City.trimmed();
+    e.postalCode = m.PostalCode.trimmed();
+    e.creditCard = m.CreditCard.trimmed();
+    e.phone1 = m.Phone1.trimmed();
+    e.phone2 = m.Phone2.trimmed();
+    e.memberNumber = memberNumberText(m.MemberNumber);
+    e.feePaid = paymentText(m.FeePaid);
+    e.storage = paymentText(m.Storage);
+    e.otherPaid = paymentText(m.OtherPaid);
+    e.kind = kind;
+    e.index = kindIndexText(m, kind);
+    e.games = kindGamesText(m, kind);
+    e.sex = m.Sex != 0 ? 1 : 0;
+    e.classCode = m.ClassCode >= 0 && m.ClassCode < core::ClassCount ? m.ClassCode : 0;
+    e.puttEntry = m.PuttEntry != 0 ? 1 : 0;
+    e.leagues = leagueCells(m.Leagues);
+    e.teeTimes = countText(m.TeeTimeCount);
+    return e;
+}
+
+void takeEntries(core::MemberRecord& m, const MemberEntries& e, bool newMember) {
+    m.LastName = withoutLeadingSpaces(e.lastName);
+    m.FirstName = withoutLeadingSpaces(e.firstName);
+    m.Street = withoutLeadingSpaces(e.street);
+    m.City = withoutLeadingSpaces(e.city);
+    m.PostalCode = withoutLeadingSpaces(e.postalCode);
+    m.CreditCard = withoutLeadingSpaces(e.creditCard);
+    m.Phone1 = withoutLeadingSpaces(e.phone1);
+    m.Phone2 = withoutLeadingSpaces(e.phone2);
+    m.MemberNumber = static_cast<std::int16_t>(memberNumberValue(e.memberNumber));
+    m.FeePaid = core::toFloat32(decimalValue(e.feePaid));
+    m.Storage = core::toFloat32(decimalValue(e.storage));
+    m.OtherPaid = core::toFloat32(decimalValue(e.otherPaid));
+    m.Sex = static_cast<std::int16_t>(e.sex != 0 ? 1 : 0);
+    m.ClassCode = static_cast<std::int16_t>(e.classCode);
+    m.PuttEntry = static_cast<std::int16_t>(e.puttEntry != 0 ? 1 : 0);
+    m.Leagues = leaguesField(e.leagues);
+
+    const bool nine = e.kind == Kind::Nine;
+    std::int16_t& games = nine ? m.Games9 : m.Games18;
+    const long typedGames = core::leadingValue(e.games);
+    if (newMember) {
+        (nine ? m.HandicapIndex9 : m.HandicapIndex18) = core::toFloat32(decimalValue(e.index));
+        games = static_cast<std::int16_t>(startingGames(e.games));
+    } else if (typedGames != games) {
+        games = static_cast<std::int16_t>(startingGames(e.games));
+    }
+}
+
+void fillStartingHistory(core::MemberRecord& m, const core::CourseRecord& home, Kind kind, core::Date today) {
+    const bool nine = kind == Kind::Nine;
+    const int rounds = std::clamp<int>(nine ? m.Games9 : m.Games18, 0, MaxStartingGames);
+    if (rounds == 0) return;
+
+    const handicap::RatingSet set = handicap::standardRatings(home, m.Sex);
+    // A home course of nine holes counts its front nine twice, as an 18-hole entry there does.
+    double rating = handicap::eighteenHoles(set.front, set.back).rating;
+    if (nine) rating = core::roundTenths(rating / 2);
+    const double slope = handicap::homeSlope(home, m.Sex);
+    // The index is 96 percent of the average differential; 0.96 as the single-precision value.
+    const double index = asStored(nine ? m.HandicapIndex9 : m.HandicapIndex18);
+    const float differential = handicap::storedDifferential(index / static_cast<double>(0.96f));
+    const std::int16_t score = core::toInt16(core::roundHalfEven(rating + asStored(differential) * slope / 113));
+    const std::string date = core::dateText(today);
+
+    for (int i = 0; i < rounds; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        m.ScoreDate[s] = date;
+        m.Differential[s] = differential;
+        m.ScoreFlag[s] = nine ? "N" : " ";
+        m.Score[s] = score;
+        m.ScoreCourseId[s] = home.CourseId;
+    }
+}
+
+void setHandicapFigures(core::MemberRecord& m, const core::CourseRecord& home, Kind kind, handicap::Rules rules) {
+    // The average of the kind's most recent scores: for a new member's history of equal rounds
+    // that is slot 0's score; an edited member keeps the true average of its history.
+    handicap::updateAverages(m, kind);
+
+    const std::int16_t starting = handicap::startingEscValue(rules);
+    if (m.Differential[4] == 0) {
+        m.EscLimit18 = starting;
+        m.EscLimit9 = starting;
+        return;
+    }
+    const bool nine = kind == Kind::Nine;
+    if (nine) m.CourseHandicap9 = handicap::courseHandicap9(m, home);
+    else m.CourseHandicap18 = handicap::courseHandicap18(m, home);
+    // With no round count given, a course handicap of 0 never gives the RCGA value 1.
+    if (auto v = handicap::escValue(rules, kind, nine ? m.CourseHandicap9 : m.CourseHandicap18, 0))
+        (nine ? m.EscLimit9 : m.EscLimit18) = *v;
+    if (m.CourseHandicap9 == 0) m.EscLimit9 = starting;
+    if (m.CourseHandicap18 == 0) m.EscLimit18 = starting;
+}
+
+// ---- the editor ----------------------------------------------------------------------------------
+
+MembershipEditor::MembershipEditor(core::ClubData& data, bool editMode) : data_(data), editMode_(editMode) {}
+
+bool MembershipEditor::randomCodes() const { return data_.settings.CodeSelection.bytes[0] == 'A'; }
+int MembershipEditor::codeDigits() const { return data_.settings.codeDigits(); }
+
+void MembershipEditor::clear() {
+    member_ = core::MemberRecord{};
+    currentRecord_ = 0;
+    firstNumber_ = 0;
+}
+
+bool MembershipEditor::open(int recordNo) {
+    auto m = data_.members.read(recordNo);
+    if (!m) return false;
+    member_ = *m;
+    currentRecord_ = recordNo;
+    firstNumber_ = m->MemberNumber;
+    return true;
+}
+
+core::PickList MembershipEditor::pickList(std::string_view typed) const {
+    return core::fillMemberPickList(typed, core::PickListMode::Plain, data_.memberIndex, data_.members);
+}
+
+std::optional<int> MembershipEditor::recordOfLine(std::string_view line) const {
+    return data_.memberIndex.findRecord(core::memberNumberFromLine(line));
+}
+
+bool MembershipEditor::numberInUse(int number) const {
+    if (number <= 0) return false;
+    // Every entry is looked at, not only the one a binary search meets: a number given twice by
+    // an older file must still count as in use for both records.
+    for (const auto& e : data_.memberIndex.byNumber)
+        if (e.memberNumber == number && (!editMode_ || e.recordNo != currentRecord_)) return true;
+    return false;
+}
+
+NumberCheck MembershipEditor::checkNumber(std::string_view typed) const {
+    NumberCheck out;
+    const int number = memberNumberValue(typed);
+    out.beep = number == 0 && core::leadingValue(typed) > 0;
+    if (editMode_) {
+        if (number != firstNumber_ && numberInUse(number)) {
+            out.inUse = true;
+            out.text = memberNumberText(firstNumber_);
+            return out;
+        }
+    } else if (numberInUse(number)) {
+        out.inUse = true;
+        return out;
+    }
+    out.text = memberNumberText(number);
+    return out;
+}
+
+std::optional<std::string> MembershipEditor::indexLeft(Kind kind) const {
+    if (!editMode_) return std::nullopt;
+    return kindIndexText(member_, kind);
+}
+
+std::string MembershipEditor::gamesLeft(std::string_view typed, Kind kind) const {
+    if (editMode_ && currentRecord_ > 0) {
+        const int stored = kind == Kind::Nine ? member_.Games9 : member_.Games18;
+        if (core::leadingValue(typed) == stored) return countText(stored);
+    }
+    return countText(startingGames(typed));
+}
+
+std::optional<int> MembershipEditor::drawCode(core::Random& random) const {
+    return drawMemberCode(codeDigits(), data_.memberIndex, random);
+}
+
+MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today) {
+    MemberSave out;
+    auto refuse = [&out](MemberSave::Outcome outcome, const char* message) {
+        out.outcome = outcome;
+        out.message = message;
+        return out;
+    };
+    if (core::trimSpaces(entries.lastName).empty()) return refuse(MemberSave::Outcome::NameMissing, EnterNameMessage);
+    const int number = memberNumberValue(entries.memberNumber);
+    if (number == 0) return refuse(MemberSave::Outcome::CodeMissing, EnterCodeMessage);
+    if (editMode_ && currentRecord_ <= 0) return refuse(MemberSave::Outcome::NoMember, SelectMemberMessage);
+
+    // Another computer sharing the folder may have added members since these indexes were read.
+    data_.reloadMembers();
+    // The number is checked again here: the box may be saved without being left, and another
+    // computer may have given the number away meanwhile.
+    if ((!editMode_ || number != firstNumber_) && numberInUse(number))
+        return refuse(MemberSave::Outcome::NumberInUse, NumberInUseMessage);
+
+    const core::CourseRecord home = handicap::homeCourse(data_.courses);
+    const handicap::Rules rules = handicap::rulesOf(data_.settings);
+
+    if (!editMode_) {
+        core::MemberRecord m;
+        takeEntries(m, entries, true);
+        fillStartingHistory(m, home, entries.kind, today);
+        setHandicapFigures(m, home, entries.kind, rules);
+        const int recordNo = data_.members.append(m);
+        if (recordNo == 0) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
+        data_.memberIndex.add(recordNo, m.MemberNumber, m.LastName);
+        data_.rewriteMemberIndexFiles();
+        clear();
+        out.recordNo = recordNo;
+        return out;
+    }
+
+    core::MemberRecord m = member_;
+    const core::FixedText<15> oldName = m.LastName;
+    takeEntries(m, entries, false);
+    setHandicapFigures(m, home, entries.kind, rules);
+    if (!data_.members.write(currentRecord_, m)) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
+    data_.memberIndex.change(currentRecord_, firstNumber_, m.MemberNumber, oldName, m.LastName);
+    data_.rewriteMemberIndexFiles();
+    member_ = m;
+    firstNumber_ = m.MemberNumber;
+    out.recordNo = currentRecord_;
+    return out;
+}
+
+}  // namespace club
