@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -216,8 +217,8 @@ protected:
     void menu(Qt::Key menuKey, char itemKey) {
         QWidget* mtn = shown("mtn");
         ASSERT_NE(mtn, nullptr);
-        // The offscreen platform leaves a closed popup the active window; a window system hands
-        // the activation back to the menu's window.
+        // An item refused with a message leaves its closed popup the active window here: the fake
+        // prompts show no message box, which would take the activation and hand it back.
         if (QApplication::activeWindow() != mtn) {
             mtn->activateWindow();
             EXPECT_TRUE(QTest::qWaitFor([mtn] { return QApplication::activeWindow() == mtn; }));
@@ -448,11 +449,15 @@ TEST_F(Acceptance, MemberHoldsANineAcrossARestartAndPostsTheEighteenFromTheKeybo
     seed({homeCourse()}, {establishedMember(550, "SMITH", "JOHN")});
     start();
 
-    // The operator switches the club to member entry with a maintenance code and a comment.
+    // The operator switches the club to member entry with a maintenance code and a comment. A
+    // fresh settings file reads as operator entry on the access screen and shows member entry
+    // here (anything but "C"), so saving is all it takes.
     key(Qt::Key_M);
     menu(Qt::Key_S, 'd');  // &Setup > &Default Settings
-    ASSERT_NE(active("sup"), nullptr);
+    QWidget* sup = active("sup");
+    ASSERT_NE(sup, nullptr);
     EXPECT_EQ(focusName(), "entryModeList");
+    EXPECT_EQ(in<QComboBox>(sup, "entryModeList")->currentText(), "Configure For Member Entry");
     moveTo("operatorCodeBox", Qt::Key_Tab);
     type("1234");
     moveTo("commentBox2", Qt::Key_Tab);
