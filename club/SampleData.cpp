@@ -198,7 +198,7 @@ std::vector<core::CourseRecord> sampleCourses() {
 
 core::SettingsRecord sampleSettings(int memberCount) {
     core::SettingsRecord s = core::SettingsRecord::blank();
-    s.OperatorCode = "PRO";
+    s.OperatorCode = "1234";  // typed on the number panel, which takes digits only
     s.EntryMode = "C";
     s.TotalOnly = "N";
     s.CodeSelection = "A";
