@@ -275,11 +275,7 @@ bool DefaultSettingsScreen::save() {
 }
 
 void DefaultSettingsScreen::exitScreen() {
-    if (!saved_ && changed_ &&
-        ctx_.prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, "Save Entries?") ==
-            core::PromptAnswer::Yes &&
-        !save())
-        return;
+    if (!saved_ && changed_ && ui::askSaveEntries(ctx_.prompts) && !save()) return;
     close();
 }
 

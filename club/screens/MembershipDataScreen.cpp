@@ -532,10 +532,7 @@ bool MembershipDataScreen::save() {
 }
 
 void MembershipDataScreen::exitScreen() {
-    if (changed_ && !numberBox_->text().trimmed().isEmpty() &&
-        context_.prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, SaveEntriesTitle) ==
-            core::PromptAnswer::Yes &&
-        !save())
+    if (changed_ && !numberBox_->text().trimmed().isEmpty() && ui::askSaveEntries(context_.prompts) && !save())
         return;
     close();
 }

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "club/CourseEntry.h"
 #include "core/Dates.h"
 #include "core/Format.h"
 #include "ui/HintPanel.h"
@@ -740,10 +739,8 @@ void ScoreEntryScreen::resetScreen() {
 
 void ScoreEntryScreen::closeEvent(QCloseEvent* event) {
     note_->hide();
-    if (!toScoresheet_ && changed_ &&
-        ctx_.prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, SaveEntriesQuestion) ==
-            core::PromptAnswer::Yes &&
-        saveEntries() == SaveEnd::Posted && memberMode_)
+    if (!toScoresheet_ && changed_ && ui::askSaveEntries(ctx_.prompts) && saveEntries() == SaveEnd::Posted &&
+        memberMode_)
         toScoresheet_ = true;
     event->accept();
     if (toScoresheet_ && Navigator::go(nav_.openScoresheet, ctx_.prompts, ScoresheetUse::AfterPosting)) return;

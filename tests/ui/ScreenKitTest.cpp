@@ -14,6 +14,7 @@
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
 #include "ui/PointerNote.h"
+#include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
 using core::KeyMode;
@@ -225,4 +226,16 @@ TEST(TextCodec, Windows1252RoundTrip) {
     // NULs of a fresh settings record show as nothing.
     EXPECT_EQ(ui::fromRecord(std::string("AB\0\0", 4)), "AB");
     EXPECT_EQ(ui::fromRecordTrimmed("  SMITH    "), "SMITH");
+}
+
+TEST(Screen, SaveEntriesIsATitledYesNoQuestion) {
+    FakePrompts prompts;
+    prompts.answers = {core::PromptAnswer::Yes, core::PromptAnswer::No};
+    EXPECT_TRUE(ui::askSaveEntries(prompts));
+    EXPECT_FALSE(ui::askSaveEntries(prompts));
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
+    EXPECT_EQ(prompts.asked[0].text, "");
+    EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
+    EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
 }
