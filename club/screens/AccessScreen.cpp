@@ -19,6 +19,7 @@
 #include "core/MemberIndex.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -179,15 +180,11 @@ void AccessScreen::build() {
     auto* nameCaption = caption("Member's Name", "nameCaption", listingPanel_);
     indexCaption->setFont(fixedBold);
     nameCaption->setFont(fixedBold);
-    memberList_ = new QListWidget(listingPanel_);
-    memberList_->setObjectName("memberList");
+    // The member number sits at least 75 characters in, past the widest figures, name and first name.
+    memberList_ = ui::makePickList("memberList", 0, 0, listingPanel_);
     memberList_->setFont(fixed);
-    // The member number sits at the far right of each line, out of sight: at least 75 characters
-    // in, past the widest figures, name and first name.
-    memberList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memberList_->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, 'x')) + 2 * memberList_->frameWidth() +
                                memberList_->verticalScrollBar()->sizeHint().width());
-    memberList_->setTextElideMode(Qt::ElideNone);
     memberList_->installEventFilter(this);
     connect(memberList_, &QListWidget::itemDoubleClicked, this, [this] { openListedMember(); });
     exitListButton_ = bigButton("Exit  [F4]", "exitListButton", listingPanel_);

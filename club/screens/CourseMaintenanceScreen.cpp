@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include "core/Dates.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -115,13 +115,7 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     lettersBox_->setObjectName("lettersBox");
     ui::KeyFilter::install(lettersBox_, core::KeyMode::Upper, context_.prompts);
     lettersBox_->installEventFilter(this);
-    pickList_ = new QListWidget;
-    pickList_->setObjectName("coursePickList");
-    pickList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // The record number rides at the far right of each line, out of sight.
-    pickList_->setTextElideMode(Qt::ElideNone);
-    pickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pickList_->setFixedHeight(pickList_->fontMetrics().height() * 5 + 8);
+    pickList_ = ui::makePickList("coursePickList", 5);
     connect(pickList_, &QListWidget::itemClicked, this, &CourseMaintenanceScreen::chooseCourse);
     connect(pickList_, &QListWidget::itemActivated, this, &CourseMaintenanceScreen::chooseCourse);
 
@@ -342,9 +336,7 @@ void CourseMaintenanceScreen::fillPickList() {
         list = editor_.pickList(ui::toRecord(lettersBox_->text()));
     }
     if (!list) return;
-    pickList_->clear();
-    for (const auto& line : list->lines) pickList_->addItem(text(line));
-    if (list->selected >= 0) pickList_->setCurrentRow(list->selected);
+    ui::showLines(pickList_, list->lines, list->selected);
 }
 
 void CourseMaintenanceScreen::chooseCourse(QListWidgetItem* item) {

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include "core/Format.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -76,13 +76,7 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
     memberLabel_->setBuddy(memberBox_);
     ui::KeyFilter::install(memberBox_, core::KeyMode::Upper, context_.prompts);
     memberBox_->installEventFilter(this);
-    pickList_ = new QListWidget;
-    pickList_->setObjectName("memberPickList");
-    pickList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // The member number rides at the far right of each line, out of sight.
-    pickList_->setTextElideMode(Qt::ElideNone);
-    pickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pickList_->setFixedHeight(pickList_->fontMetrics().height() * 5 + 8);
+    pickList_ = ui::makePickList("memberPickList", 5);
     connect(pickList_, &QListWidget::itemClicked, this, &MembershipDataScreen::chooseMember);
     connect(pickList_, &QListWidget::itemActivated, this, &MembershipDataScreen::chooseMember);
     auto* lookup = new QGridLayout;
@@ -453,13 +447,9 @@ void MembershipDataScreen::fillPickList() {
         list = editor_.pickList(typed);
     }
     if (list.beep) context_.prompts.beep();
-    pickList_->clear();
-    for (const auto& line : list.lines) pickList_->addItem(text(line));
+    ui::showLines(pickList_, list.lines, list.selected);
     // A member found by number is taken up at once.
-    if (list.selected >= 0) {
-        pickList_->setCurrentRow(list.selected);
-        chooseMember(pickList_->item(list.selected));
-    }
+    if (list.selected >= 0) chooseMember(pickList_->item(list.selected));
 }
 
 void MembershipDataScreen::chooseMember(QListWidgetItem* item) {

@@ -21,6 +21,7 @@
 #include "core/Format.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/PointerNote.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
@@ -138,14 +139,7 @@ QWidget* ScoreEntryScreen::buildMemberArea() {
     ui::KeyFilter::install(memberBox_, core::KeyMode::Upper, ctx_.prompts);
     memberBox_->installEventFilter(this);
 
-    memberPickList_ = new QListWidget;
-    memberPickList_->setObjectName("memberPickList");
-    memberPickList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // The member number rides at the far right of each line, out of sight.
-    memberPickList_->setTextElideMode(Qt::ElideNone);
-    memberPickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memberPickList_->setFixedHeight(memberPickList_->fontMetrics().height() * 4 + 8);
-    memberPickList_->setMinimumWidth(memberPickList_->fontMetrics().horizontalAdvance(QString(30, 'W')));
+    memberPickList_ = ui::makePickList("memberPickList", 4, 30);
     connect(memberPickList_, &QListWidget::itemClicked, this, &ScoreEntryScreen::chooseListedMember);
     connect(memberPickList_, &QListWidget::itemActivated, this, &ScoreEntryScreen::chooseListedMember);
 
@@ -534,11 +528,9 @@ void ScoreEntryScreen::memberBoxLeft() {
         list = core::fillMemberPickList(ui::toRecord(memberBox_->text()), core::PickListMode::ScoreEntry,
                                         ctx_.data.memberIndex, ctx_.data.members);
     }
-    memberPickList_->clear();
-    for (const auto& line : list.lines) memberPickList_->addItem(ui::fromRecord(line));
+    ui::showLines(memberPickList_, list.lines, list.selected);
     if (list.beep) ctx_.prompts.beep();
     if (list.selected < 0) return;
-    memberPickList_->setCurrentRow(list.selected);
     if (entry_.takeUpMemberNumber(core::memberNumberFromLine(list.lines[static_cast<std::size_t>(list.selected)])))
         memberTakenUp();
 }

@@ -22,6 +22,7 @@
 #include "handicap/StandardRatings.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -217,14 +218,8 @@ QWidget* ScoresheetScreen::buildEditMember() {
     memberLabel_ = caption("Mem&ber", memberBox_);
     memberLabel_->setObjectName("memberLabel");
 
-    pickList_ = new QListWidget;
-    pickList_->setObjectName("memberPickList");
-    pickList_->setFont(fixedFont());
-    // The member number rides at the far right of each line, out of sight.
-    pickList_->setTextElideMode(Qt::ElideNone);
-    pickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pickList_ = ui::makePickList("memberPickList", 4);
     pickList_->setFixedWidth(pickList_->fontMetrics().horizontalAdvance(QString(30, 'W')));
-    pickList_->setFixedHeight(pickList_->fontMetrics().height() * 4 + 8);
     connect(pickList_, &QListWidget::itemClicked, this, &ScoresheetScreen::chooseMember);
     connect(pickList_, &QListWidget::itemActivated, this, &ScoresheetScreen::chooseMember);
 
@@ -540,9 +535,7 @@ void ScoresheetScreen::fillPickList() {
                                         context_.data.memberIndex, context_.data.members);
     }
     if (list.beep) context_.prompts.beep();
-    pickList_->clear();
-    for (const auto& line : list.lines) pickList_->addItem(text(line));
-    if (list.selected >= 0) pickList_->setCurrentRow(list.selected);
+    ui::showLines(pickList_, list.lines, list.selected);
 }
 
 void ScoresheetScreen::chooseMember(QListWidgetItem* item) {

@@ -4,15 +4,19 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "support/Doubles.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/PointerNote.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
@@ -226,6 +230,34 @@ TEST(TextCodec, Windows1252RoundTrip) {
     // NULs of a fresh settings record show as nothing.
     EXPECT_EQ(ui::fromRecord(std::string("AB\0\0", 4)), "AB");
     EXPECT_EQ(ui::fromRecordTrimmed("  SMITH    "), "SMITH");
+}
+
+TEST(PickList, FixedPitchWithTheNumberOutOfSight) {
+    std::unique_ptr<QListWidget> list(ui::makePickList("memberPickList", 4, 30));
+    EXPECT_EQ(list->objectName(), "memberPickList");
+    EXPECT_EQ(list->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(list->height(), list->fontMetrics().height() * 4 + 8);
+    EXPECT_EQ(list->minimumHeight(), list->maximumHeight());
+    EXPECT_EQ(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QString(30, 'W')));
+
+    // No rows and no width: the layout decides.
+    std::unique_ptr<QListWidget> free(ui::makePickList("memberList", 0));
+    EXPECT_NE(free->minimumHeight(), free->maximumHeight());
+    EXPECT_EQ(free->minimumWidth(), 0);
+}
+
+TEST(PickList, ShowsRecordLinesInPlaceOfTheOldOnes) {
+    std::unique_ptr<QListWidget> list(ui::makePickList("coursePickList", 5));
+    ui::showLines(list.get(), {"OLD"}, 0);
+    ui::showLines(list.get(), {"GLEN \xc9TANG", "OAK HILL"}, 1);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("GLEN \xc3\x89TANG"));
+    EXPECT_EQ(list->currentRow(), 1);
+    ui::showLines(list.get(), {"PINE"});
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), -1);
 }
 
 TEST(Screen, SaveEntriesIsATitledYesNoQuestion) {
