@@ -17,8 +17,8 @@
 
 #include "club/Access.h"
 #include "core/MemberIndex.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
 #include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
@@ -165,11 +165,8 @@ void AccessScreen::build() {
     listingPanel_ = new QFrame(this);
     listingPanel_->setObjectName("listingPanel");
     auto* lastNameCaption = caption("Last Name (nnn)", "lastNameCaption", listingPanel_);
-    listingBox_ = new QLineEdit(listingPanel_);
-    listingBox_->setObjectName("listingBox");
-    listingBox_->setMaxLength(5);
+    listingBox_ = ui::makeBox("listingBox", 5, core::KeyMode::Upper, ctx_.prompts, listingPanel_);
     listingBox_->setFixedWidth(160);
-    ui::KeyFilter::install(listingBox_, core::KeyMode::Upper, ctx_.prompts);
     listingBox_->installEventFilter(this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(17);
@@ -526,9 +523,7 @@ bool AccessScreen::eventFilter(QObject* watched, QEvent* event) {
         return numberBoxKey(static_cast<QKeyEvent*>(event));
     if (watched == listingBox_ && event->type() == QEvent::FocusOut) {
         // Leaving the box for another control fills the list; a window switch or a message box does not.
-        auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (state_ == State::Listing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fillListing();
+        if (state_ == State::Listing && ui::leftForAnotherControl(event)) fillListing();
     }
     if (watched == memberList_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

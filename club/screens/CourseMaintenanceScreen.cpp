@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 
 #include "core/Dates.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
 #include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
@@ -33,7 +33,6 @@ const char* const NineNames[3] = {"front", "back", "other"};
 const char* const ElementNames[6] = {"FrontRating", "FrontSlope", "BackRating", "BackSlope", "OtherRating", "OtherSlope"};
 
 QString text(const std::string& recordText) { return ui::fromRecord(recordText); }
-int boxValue(const QLineEdit* box) { return static_cast<int>(core::leadingValue(ui::toRecord(box->text()))); }
 
 }  // namespace
 
@@ -96,12 +95,9 @@ CourseMaintenanceScreen::CourseMaintenanceScreen(ClubContext& context, const Nav
 bool CourseMaintenanceScreen::ratingPageShowing() const { return pages_->currentIndex() == 1; }
 
 QLineEdit* CourseMaintenanceScreen::numberBox(const QString& name, int maxLength, core::KeyMode mode) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
+    auto* box = ui::makeBox(name, maxLength, mode, context_.prompts);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 2, '0')) + 8);
     box->setAlignment(Qt::AlignRight);
-    ui::KeyFilter::install(box, mode, context_.prompts);
     return box;
 }
 
@@ -111,9 +107,7 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
 
     displayBox_ = new QCheckBox("Display");
     displayBox_->setObjectName("displayBox");
-    lettersBox_ = new QLineEdit;
-    lettersBox_->setObjectName("lettersBox");
-    ui::KeyFilter::install(lettersBox_, core::KeyMode::Upper, context_.prompts);
+    lettersBox_ = ui::makeBox("lettersBox", 0, core::KeyMode::Upper, context_.prompts);
     lettersBox_->installEventFilter(this);
     pickList_ = ui::makePickList("coursePickList", 5);
     connect(pickList_, &QListWidget::itemClicked, this, &CourseMaintenanceScreen::chooseCourse);
@@ -124,16 +118,10 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     lookup->addWidget(lettersBox_, 1, 0);
     lookup->addWidget(pickList_, 0, 1, 2, 1);
 
-    nameBox_ = new QLineEdit;
-    nameBox_->setObjectName("courseNameBox");
-    nameBox_->setMaxLength(24);
-    ui::KeyFilter::install(nameBox_, core::KeyMode::Upper, context_.prompts);
+    nameBox_ = ui::makeBox("courseNameBox", 24, core::KeyMode::Upper, context_.prompts);
     nameBox_->installEventFilter(this);
-    idBox_ = new QLineEdit;
-    idBox_->setObjectName("courseIdBox");
-    idBox_->setMaxLength(3);
+    idBox_ = ui::makeBox("courseIdBox", 3, core::KeyMode::Upper, context_.prompts);
     idBox_->setFixedWidth(idBox_->fontMetrics().horizontalAdvance("WWWW") + 8);
-    ui::KeyFilter::install(idBox_, core::KeyMode::Upper, context_.prompts);
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Course Name");
     nameLabel->setBuddy(nameBox_);
@@ -221,10 +209,7 @@ QWidget* CourseMaintenanceScreen::buildRatingPage() {
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
     connect(grid_, &QTableWidget::cellActivated, this, [this](int row, int) { rowClicked(row); });
 
-    setNameBox_ = new QLineEdit;
-    setNameBox_->setObjectName("setNameBox");
-    setNameBox_->setMaxLength(20);
-    ui::KeyFilter::install(setNameBox_, core::KeyMode::Upper, context_.prompts);
+    setNameBox_ = ui::makeBox("setNameBox", 20, core::KeyMode::Upper, context_.prompts);
     connect(setNameBox_, &QLineEdit::textEdited, this, [this] { editor_.markChanged(); });
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Name");
@@ -371,8 +356,8 @@ void CourseMaintenanceScreen::parEdited(int box) {
 NineParBoxes CourseMaintenanceScreen::parBoxes() const {
     NineParBoxes out;
     for (std::size_t h = 0; h < 9; ++h) {
-        out.men[h] = boxValue(parBoxes_[h]);
-        out.ladies[h] = boxValue(parBoxes_[9 + h]);
+        out.men[h] = ui::boxValue(parBoxes_[h]);
+        out.ladies[h] = ui::boxValue(parBoxes_[9 + h]);
     }
     return out;
 }

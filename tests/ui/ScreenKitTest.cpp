@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "support/Doubles.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
 #include "ui/PickList.h"
@@ -258,6 +260,41 @@ TEST(PickList, ShowsRecordLinesInPlaceOfTheOldOnes) {
     ui::showLines(list.get(), {"PINE"});
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentRow(), -1);
+}
+
+TEST(Boxes, BoxHasItsNameLimitAndKeystrokeFilter) {
+    FakePrompts prompts;
+    QWidget form;
+    QLineEdit* box = ui::makeBox("lastNameBox", 5, KeyMode::Upper, prompts, &form);
+    EXPECT_EQ(box->parent(), &form);
+    EXPECT_EQ(box->objectName(), "lastNameBox");
+    QTest::keyClicks(box, "smithers");
+    EXPECT_EQ(box->text(), "SMITH");
+
+    std::unique_ptr<QLineEdit> digits(ui::makeBox("totalBox", 0, KeyMode::Digits, prompts));
+    EXPECT_EQ(digits->maxLength(), QLineEdit().maxLength());
+    QTest::keyClicks(digits.get(), "8x7");
+    EXPECT_EQ(digits->text(), "87");
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_EQ(ui::boxValue(digits.get()), 87);
+    digits->clear();
+    EXPECT_EQ(ui::boxValue(digits.get()), 0);
+
+    std::unique_ptr<QLabel> caption(ui::makeCaption("&Last Name", box));
+    EXPECT_EQ(caption->buddy(), box);
+    EXPECT_EQ(caption->text(), "&Last Name");
+}
+
+TEST(Boxes, LeavingForAnotherControlIsNotAWindowOrPopupTakingTheFocus) {
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
+        {Qt::MouseFocusReason, true},         {Qt::OtherFocusReason, true},
+        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+    };
+    for (auto [reason, left] : cases) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        EXPECT_EQ(ui::leftForAnotherControl(&out), left) << reason;
+    }
 }
 
 TEST(Screen, SaveEntriesIsATitledYesNoQuestion) {
