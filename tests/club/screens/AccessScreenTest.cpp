@@ -14,19 +14,13 @@
 #include <functional>
 #include <memory>
 
-#include "club/ClubContext.h"
 #include "club/screens/AccessScreen.h"
-#include "core/ClubData.h"
-#include "support/Doubles.h"
+#include "support/ClubFixture.h"
 #include "ui/HintPanel.h"
 #include "ui/TextCodec.h"
 
 using namespace club;
 using namespace club::screens;
-using testing_support::FakePrompts;
-using testing_support::FixedClock;
-using testing_support::FixedRandom;
-using testing_support::TempDir;
 
 namespace {
 
@@ -39,15 +33,8 @@ struct Person {
 };
 
 // A club folder, the context over it, and a navigator that records what the screen opened.
-class AccessScreenTest : public ::testing::Test {
+class AccessScreenTest : public ::testing::Test, public testing_support::ClubFixture {
 protected:
-    TempDir dir;
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    core::ClubData data{dir.path()};
-    ClubContext ctx{data, prompts, clock, random};
-    Navigator nav;
     std::unique_ptr<AccessScreen> screen;
 
     int scoreEntry = 0, reservations = 0, maintenance = 0, quits = 0;
@@ -114,11 +101,7 @@ protected:
     }
 
     template <typename T>
-    T* find(const char* name) {
-        T* w = screen->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    T* find(const char* name) { return testing_support::find<T>(screen.get(), name); }
     QWidget* focused() { return QApplication::focusWidget(); }
     // Keys go where the keyboard focus is, as they would from the keyboard.
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
