@@ -14,6 +14,7 @@
 
 #include "club/screens/DefaultSettingsScreen.h"
 #include "core/RecordFile.h"
+#include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
 
 using namespace club;
@@ -28,19 +29,16 @@ protected:
     std::unique_ptr<DefaultSettingsScreen> screen;
 
     void SetUp() override {
-        core::SettingsRecord s = core::SettingsRecord::blank();
-        s.OperatorCode = "1357";
-        s.EntryMode = "M";
-        s.CodeDigits = 4;
-        s.PuttMode = 3;
-        s.Comment[2] = "OUTSTANDING";
-        s.Bulletin = "COURSE CLOSED MONDAY\r\nSEE YOU TUESDAY";
-        s.UsgaRules = "Y";
-        s.MinLeadDays = 2;
-        core::RecordFile<core::SettingsRecord> file;
-        file.open(dir.file("settings.txt"));
-        file.write(1, s);
-        file.close();
+        writeSettings(dir, [](core::SettingsRecord& s) {
+            s.OperatorCode = "1357";
+            s.EntryMode = "M";
+            s.CodeDigits = 4;
+            s.PuttMode = 3;
+            s.Comment[2] = "OUTSTANDING";
+            s.Bulletin = "COURSE CLOSED MONDAY\r\nSEE YOU TUESDAY";
+            s.UsgaRules = "Y";
+            s.MinLeadDays = 2;
+        });
         ASSERT_TRUE(data.openDataFiles().ok());
         nav.showMaintenance = [this] { ++menuRestored; };
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "club/screens/MembershipDataScreen.h"
+#include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
 
 using namespace club;
@@ -44,17 +45,10 @@ struct MembershipScreen : ::testing::Test, testing_support::ClubFixture {
         nav.showMaintenance = [this] { ++menuRestored; };
     }
     int addMember(const char* last, int number, float index18 = 0, float index9 = 0, int games18 = 0) {
-        MemberRecord m;
-        m.LastName = last;
-        m.FirstName = "PAT";
-        m.MemberNumber = static_cast<std::int16_t>(number);
-        m.HandicapIndex18 = index18;
-        m.HandicapIndex9 = index9;
+        MemberRecord m = testing_support::memberRecord(number, last, "PAT", index18, index9);
         m.Games18 = static_cast<std::int16_t>(games18);
         m.TeeTimeCount = 4;
-        const int rec = data.members.append(m);
-        data.memberIndex.add(rec, number, m.LastName);
-        return rec;
+        return testing_support::addMember(data, m);
     }
     void open(const char* mode) {
         ctx.modeCode = mode;

@@ -16,6 +16,7 @@
 #include "club/screens/ClubApp.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "core/Dates.h"
+#include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
 #include "ui/PointerNote.h"
 
@@ -92,8 +93,7 @@ struct ScoreEntryScreenTest : ::testing::Test, testing_support::ClubSeams {
     }
     int addMember(int number, MemberRecord m = member()) {
         m.MemberNumber = static_cast<std::int16_t>(number);
-        const int rec = data->members.append(m);
-        data->memberIndex.add(rec, number, m.LastName);
+        const int rec = testing_support::addMember(*data, m);
         data->rewriteMemberIndexFiles();
         return rec;
     }
