@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "club/screens/MembershipDataScreen.h"
+#include "handicap/Builders.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
 
@@ -22,25 +23,13 @@ using testing_support::FakePrompts;
 
 namespace {
 
-core::CourseRecord homeCourse() {
-    core::CourseRecord c;
-    c.CourseName = "HOME COURSE";
-    c.CourseId = "HOM";
-    c.RatingName[0] = "WHITE";
-    c.MenRating[0] = 35.5f;
-    c.MenRating[1] = 121;
-    c.MenRating[2] = 36.0f;
-    c.MenRating[3] = 125;
-    return c;
-}
-
 struct MembershipScreen : ::testing::Test, testing_support::ClubFixture {
     int menuRestored = 0;
     std::unique_ptr<MembershipDataScreen> screen;
 
     void SetUp() override {
         ASSERT_TRUE(data.openDataFiles().ok());
-        ASSERT_EQ(data.courses.append(homeCourse()), 1);
+        ASSERT_EQ(data.courses.append(handicap_tests::homeCourse()), 1);
         data.settings.CodeSelection = "M";
         nav.showMaintenance = [this] { ++menuRestored; };
     }

@@ -20,6 +20,7 @@
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "core/Dates.h"
+#include "handicap/Builders.h"
 #include "support/ClubFixture.h"
 
 // Readable failures for texts of the screen.
@@ -34,27 +35,13 @@ using testing_support::FakePrompts;
 
 namespace {
 
-struct Round {
-    double differential;
-    const char* date;
-    char flag = ' ';
-    int score = 80;
-    int putts = 0;
-};
+using handicap_tests::Round;
 
 MemberRecord member(int number, const char* first, const char* last, const std::vector<Round>& rounds) {
-    MemberRecord m;
+    MemberRecord m = handicap_tests::memberWith(rounds);
     m.MemberNumber = static_cast<std::int16_t>(number);
     m.FirstName = first;
     m.LastName = last;
-    for (std::size_t i = 0; i < rounds.size(); ++i) {
-        m.Differential[i] = static_cast<float>(rounds[i].differential);
-        m.ScoreDate[i] = rounds[i].date;
-        m.ScoreFlag[i].bytes[0] = rounds[i].flag;
-        m.Score[i] = static_cast<std::int16_t>(rounds[i].score);
-        m.Putts[i] = static_cast<std::int16_t>(rounds[i].putts);
-        m.ScoreCourseId[i] = "HOM";
-    }
     return m;
 }
 
@@ -75,10 +62,8 @@ struct ScoresheetScreenTest : ::testing::Test, testing_support::ClubFixture {
         nav.showAccess = [this] { ++accessShown; };
         nav.showMaintenance = [this] { ++menuRestored; };
         nav.openScoreEntry = [this] { ++scoreEntryOpened; };
-        core::CourseRecord home;
+        core::CourseRecord home = handicap_tests::courseWith(35.5f, 120, 36.0f, 125);
         home.CourseName = "HOME";
-        home.CourseId = "HOM";
-        home.MenRating = {35.5f, 120, 36.0f, 125};
         data.courses.append(home);
     }
     int addMember(const MemberRecord& m) {
