@@ -17,6 +17,12 @@ QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode,
     return box;
 }
 
+QLineEdit* fitNumberBox(QLineEdit* box, int digits) {
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 2, '0')) + 8);
+    return box;
+}
+
 QLabel* makeCaption(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
     if (buddy) label->setBuddy(buddy);

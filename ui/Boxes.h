@@ -15,6 +15,9 @@ namespace ui {
 QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode, core::Prompts& prompts,
                    QWidget* parent = nullptr);
 
+// A number box right-aligned and just wide enough for `digits` characters and two more; the box.
+QLineEdit* fitNumberBox(QLineEdit* box, int digits);
+
 // A caption; its access key goes to `buddy`.
 QLabel* makeCaption(const QString& text, QWidget* buddy = nullptr);
 

@@ -95,10 +95,7 @@ CourseMaintenanceScreen::CourseMaintenanceScreen(ClubContext& context, const Nav
 bool CourseMaintenanceScreen::ratingPageShowing() const { return pages_->currentIndex() == 1; }
 
 QLineEdit* CourseMaintenanceScreen::numberBox(const QString& name, int maxLength, core::KeyMode mode) {
-    auto* box = ui::makeBox(name, maxLength, mode, context_.prompts);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 2, '0')) + 8);
-    box->setAlignment(Qt::AlignRight);
-    return box;
+    return ui::fitNumberBox(ui::makeBox(name, maxLength, mode, context_.prompts), maxLength);
 }
 
 QWidget* CourseMaintenanceScreen::buildCoursePage() {

@@ -175,22 +175,16 @@ QWidget* MembershipDataScreen::buildNamePage() {
 QWidget* MembershipDataScreen::buildDataPage() {
     auto* page = new QWidget;
     page->setObjectName("dataPage");
-    auto narrow = [this](QLineEdit* box, int chars) {
-        box->setAlignment(Qt::AlignRight);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars + 2, '0')) + 8);
-        return box;
-    };
-
     // The membership number does not count as a change: a drawn code is there before anything is typed.
     numberBox_ = ui::makeBox("numberBox", 5, core::KeyMode::Digits, context_.prompts);
     numberBox_->installEventFilter(this);
-    narrow(numberBox_, 5);
-    feeBox_ = narrow(textBox("feeBox", 9, core::KeyMode::SignedDecimal), 9);
-    storageBox_ = narrow(textBox("storageBox", 9, core::KeyMode::SignedDecimal), 9);
-    otherBox_ = narrow(textBox("otherBox", 9, core::KeyMode::SignedDecimal), 9);
-    indexBox_ = narrow(textBox("indexBox", 5, core::KeyMode::SignedDecimal), 5);
+    ui::fitNumberBox(numberBox_, 5);
+    feeBox_ = ui::fitNumberBox(textBox("feeBox", 9, core::KeyMode::SignedDecimal), 9);
+    storageBox_ = ui::fitNumberBox(textBox("storageBox", 9, core::KeyMode::SignedDecimal), 9);
+    otherBox_ = ui::fitNumberBox(textBox("otherBox", 9, core::KeyMode::SignedDecimal), 9);
+    indexBox_ = ui::fitNumberBox(textBox("indexBox", 5, core::KeyMode::SignedDecimal), 5);
     indexBox_->installEventFilter(this);
-    gamesBox_ = narrow(textBox("gamesBox", 3, core::KeyMode::Digits), 3);
+    gamesBox_ = ui::fitNumberBox(textBox("gamesBox", 3, core::KeyMode::Digits), 3);
     gamesBox_->installEventFilter(this);
 
     auto list = [this](const QString& name, QStringList items) {

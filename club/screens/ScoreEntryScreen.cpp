@@ -265,9 +265,7 @@ QWidget* ScoreEntryScreen::buildScoreArea() {
     escPanel_->setAlignment(Qt::AlignCenter);
     holes->addWidget(escPanel_, 2, 11);
 
-    totalBox_ = ui::makeBox("totalBox", 3, core::KeyMode::Digits, ctx_.prompts);
-    totalBox_->setFixedWidth(totalBox_->fontMetrics().horizontalAdvance("00000") + 8);
-    totalBox_->setAlignment(Qt::AlignRight);
+    totalBox_ = ui::fitNumberBox(ui::makeBox("totalBox", 3, core::KeyMode::Digits, ctx_.prompts), 3);
     connect(totalBox_, &QLineEdit::textEdited, this, [this] { changed_ = true; });
     auto* totalLabel = new QLabel("Score");
     totalLabel->setBuddy(totalBox_);

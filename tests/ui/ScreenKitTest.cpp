@@ -280,6 +280,11 @@ TEST(Boxes, BoxHasItsNameLimitAndKeystrokeFilter) {
     digits->clear();
     EXPECT_EQ(ui::boxValue(digits.get()), 0);
 
+    EXPECT_EQ(ui::fitNumberBox(digits.get(), 3), digits.get());
+    EXPECT_EQ(digits->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(digits->width(), digits->fontMetrics().horizontalAdvance("00000") + 8);
+    EXPECT_EQ(digits->minimumWidth(), digits->maximumWidth());
+
     std::unique_ptr<QLabel> caption(ui::makeCaption("&Last Name", box));
     EXPECT_EQ(caption->buddy(), box);
     EXPECT_EQ(caption->text(), "&Last Name");
