@@ -23,6 +23,12 @@ QLineEdit* fitNumberBox(QLineEdit* box, int digits) {
     return box;
 }
 
+QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
 QLabel* makeCaption(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
     if (buddy) label->setBuddy(buddy);

@@ -1,7 +1,8 @@
 #pragma once
-// The text boxes and captions the screens are built of.
+// The text boxes, buttons and captions the screens are built of.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include "core/KeyFilter.h"
@@ -17,6 +18,9 @@ QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode,
 
 // A number box right-aligned and just wide enough for `digits` characters and two more; the box.
 QLineEdit* fitNumberBox(QLineEdit* box, int digits);
+
+// A push button with its caption and name.
+QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent = nullptr);
 
 // A caption; its access key goes to `buddy`.
 QLabel* makeCaption(const QString& text, QWidget* buddy = nullptr);

@@ -61,8 +61,7 @@ const char* const kStyle = R"(
 )";
 
 QPushButton* bigButton(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = ui::makeButton(caption, name, parent);
     // Keys, not focus, drive the buttons: the form keeps the keyboard while no box has it.
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);

@@ -49,12 +49,9 @@ CourseMaintenanceScreen::CourseMaintenanceScreen(ClubContext& context, const Nav
     pages_->addWidget(buildCoursePage());
     pages_->addWidget(buildRatingPage());
 
-    pageButton_ = new QPushButton("&Next", this);
-    pageButton_->setObjectName("pageButton");
-    saveButton_ = new QPushButton("Sa&ve", this);
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("E&xit", this);
-    exitButton_->setObjectName("exitButton");
+    pageButton_ = ui::makeButton("&Next", "pageButton", this);
+    saveButton_ = ui::makeButton("Sa&ve", "saveButton", this);
+    exitButton_ = ui::makeButton("E&xit", "exitButton", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pageButton_);
     buttons->addStretch();
@@ -159,8 +156,7 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     auto* nineRow = new QHBoxLayout;
     nineRow->addStretch();
     for (int n = 0; n < 3; ++n) {
-        auto* button = new QPushButton(captions[n]);
-        button->setObjectName(QString(NineNames[n]) + "Button");
+        auto* button = ui::makeButton(captions[n], QString(NineNames[n]) + "Button");
         connect(button, &QPushButton::clicked, this, [this, n] { nineButton(static_cast<Nine>(n)); });
         nineButtons_[static_cast<std::size_t>(n)] = button;
         nineRow->addWidget(button);
@@ -238,8 +234,7 @@ QWidget* CourseMaintenanceScreen::buildRatingPage() {
         grid->addWidget(standard, 1 + sex, 7);
     }
 
-    acceptButton_ = new QPushButton("&Accept");
-    acceptButton_->setObjectName("acceptButton");
+    acceptButton_ = ui::makeButton("&Accept", "acceptButton");
     connect(acceptButton_, &QPushButton::clicked, this, &CourseMaintenanceScreen::acceptSet);
     auto* acceptRow = new QHBoxLayout;
     acceptRow->addStretch();

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
 #include "ui/Screen.h"
@@ -94,12 +95,9 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     bulletin_->setTabChangesFocus(true);
     bulletinLayout->addWidget(bulletin_);
 
-    bulletinButton_ = new QPushButton("&Bulletin", this);
-    bulletinButton_->setObjectName("bulletinButton");
-    saveButton_ = new QPushButton("Sa&ve", this);
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("E&xit", this);
-    exitButton_->setObjectName("exitButton");
+    bulletinButton_ = ui::makeButton("&Bulletin", "bulletinButton", this);
+    saveButton_ = ui::makeButton("Sa&ve", "saveButton", this);
+    exitButton_ = ui::makeButton("E&xit", "exitButton", this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(listsFrame);

@@ -82,10 +82,8 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
     tabs_->addTab(namePage_, "Name and Address");
     tabs_->addTab(dataPage_, "Membership Data");
 
-    saveButton_ = new QPushButton("Sa&ve");
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("E&xit");
-    exitButton_->setObjectName("exitButton");
+    saveButton_ = ui::makeButton("Sa&ve", "saveButton");
+    exitButton_ = ui::makeButton("E&xit", "exitButton");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveButton_);

@@ -95,10 +95,8 @@ ScoreEntryScreen::~ScoreEntryScreen() {
 
 void ScoreEntryScreen::build() {
     hints_ = new ui::HintPanel(this, ctx_.data.settings.hintsOn(), note_);
-    saveButton_ = new QPushButton("Save [F2]");
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("Exit [F4]");
-    exitButton_->setObjectName("exitButton");
+    saveButton_ = ui::makeButton("Save [F2]", "saveButton");
+    exitButton_ = ui::makeButton("Exit [F4]", "exitButton");
     connect(saveButton_, &QPushButton::clicked, this, &ScoreEntryScreen::saveButton);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -225,8 +223,7 @@ QWidget* ScoreEntryScreen::buildScoreArea() {
     auto* area = new QWidget;
     auto* partRow = new QHBoxLayout;
     for (std::size_t p = 0; p < 4; ++p) {
-        auto* button = new QPushButton(PartCaptions[p]);
-        button->setObjectName(PartNames[p]);
+        auto* button = ui::makeButton(PartCaptions[p], PartNames[p]);
         button->setCheckable(true);
         const CoursePart part = Parts[p];
         connect(button, &QPushButton::clicked, this, [this, part] { choosePart(part); });

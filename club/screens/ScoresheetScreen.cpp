@@ -86,16 +86,11 @@ ScoresheetScreen::ScoresheetScreen(ClubContext& context, const Navigator& naviga
     commentTimer_->setInterval(CommentMilliseconds);
     connect(commentTimer_, &QTimer::timeout, commentLine_, &QWidget::hide);
 
-    sortNineButton_ = new QPushButton("[S]ort9");
-    sortNineButton_->setObjectName("sortNineButton");
-    sortEighteenButton_ = new QPushButton("S[o]rt18");
-    sortEighteenButton_->setObjectName("sortEighteenButton");
-    clearButton_ = new QPushButton("[C]lear");
-    clearButton_->setObjectName("clearButton");
-    saveButton_ = new QPushButton("Save [F2]");
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("Exit  [F4]");
-    exitButton_->setObjectName("exitButton");
+    sortNineButton_ = ui::makeButton("[S]ort9", "sortNineButton");
+    sortEighteenButton_ = ui::makeButton("S[o]rt18", "sortEighteenButton");
+    clearButton_ = ui::makeButton("[C]lear", "clearButton");
+    saveButton_ = ui::makeButton("Save [F2]", "saveButton");
+    exitButton_ = ui::makeButton("Exit  [F4]", "exitButton");
     auto* buttons = new QHBoxLayout;
     for (auto* b : {sortNineButton_, sortEighteenButton_, clearButton_, saveButton_}) buttons->addWidget(b);
     buttons->addStretch();

@@ -262,7 +262,7 @@ TEST(PickList, ShowsRecordLinesInPlaceOfTheOldOnes) {
     EXPECT_EQ(list->currentRow(), -1);
 }
 
-TEST(Boxes, BoxHasItsNameLimitAndKeystrokeFilter) {
+TEST(Boxes, BoxesButtonsAndCaptionsHaveTheirNamesAndParts) {
     FakePrompts prompts;
     QWidget form;
     QLineEdit* box = ui::makeBox("lastNameBox", 5, KeyMode::Upper, prompts, &form);
@@ -288,6 +288,11 @@ TEST(Boxes, BoxHasItsNameLimitAndKeystrokeFilter) {
     std::unique_ptr<QLabel> caption(ui::makeCaption("&Last Name", box));
     EXPECT_EQ(caption->buddy(), box);
     EXPECT_EQ(caption->text(), "&Last Name");
+
+    QPushButton* save = ui::makeButton("Sa&ve", "saveButton", &form);
+    EXPECT_EQ(save->parent(), &form);
+    EXPECT_EQ(save->objectName(), "saveButton");
+    EXPECT_EQ(save->text(), "Sa&ve");
 }
 
 TEST(Boxes, LeavingForAnotherControlIsNotAWindowOrPopupTakingTheFocus) {
