@@ -26,8 +26,6 @@ inline constexpr const char* AllCodesInUseMessage = "All Member Codes In Use!";
 // Saving in edit mode before a member was chosen has no record to write to.
 inline constexpr const char* SelectMemberMessage = "Select Member From List!";
 inline constexpr const char* MemberNotSavedMessage = "Member Not Saved!";
-// Asked on leaving with unsaved entries; the question is the title and the text stays empty.
-inline constexpr const char* SaveEntriesTitle = "Save Entries?";
 
 // Only the most recent 20 rounds of a kind count for a handicap, so a new member's automatic
 // history needs no more.

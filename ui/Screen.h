@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/Rounding.h"
+#include "core/Seams.h"
 
 namespace ui {
 
@@ -26,5 +27,12 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// Leaving a screen with unsaved changes: a Yes/No question titled "Save Entries?" with no text.
+// True when the answer is Yes.
+inline bool askSaveEntries(core::Prompts& prompts) {
+    return prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, "Save Entries?") ==
+           core::PromptAnswer::Yes;
+}
 
 }  // namespace ui

@@ -17,8 +17,9 @@
 
 #include "club/Access.h"
 #include "core/MemberIndex.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -60,8 +61,7 @@ const char* const kStyle = R"(
 )";
 
 QPushButton* bigButton(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = ui::makeButton(caption, name, parent);
     // Keys, not focus, drive the buttons: the form keeps the keyboard while no box has it.
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
@@ -164,11 +164,8 @@ void AccessScreen::build() {
     listingPanel_ = new QFrame(this);
     listingPanel_->setObjectName("listingPanel");
     auto* lastNameCaption = caption("Last Name (nnn)", "lastNameCaption", listingPanel_);
-    listingBox_ = new QLineEdit(listingPanel_);
-    listingBox_->setObjectName("listingBox");
-    listingBox_->setMaxLength(5);
+    listingBox_ = ui::makeBox("listingBox", 5, core::KeyMode::Upper, ctx_.prompts, listingPanel_);
     listingBox_->setFixedWidth(160);
-    ui::KeyFilter::install(listingBox_, core::KeyMode::Upper, ctx_.prompts);
     listingBox_->installEventFilter(this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(17);
@@ -179,15 +176,11 @@ void AccessScreen::build() {
     auto* nameCaption = caption("Member's Name", "nameCaption", listingPanel_);
     indexCaption->setFont(fixedBold);
     nameCaption->setFont(fixedBold);
-    memberList_ = new QListWidget(listingPanel_);
-    memberList_->setObjectName("memberList");
+    // The member number sits at least 75 characters in, past the widest figures, name and first name.
+    memberList_ = ui::makePickList("memberList", 0, 0, listingPanel_);
     memberList_->setFont(fixed);
-    // The member number sits at the far right of each line, out of sight: at least 75 characters
-    // in, past the widest figures, name and first name.
-    memberList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memberList_->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, 'x')) + 2 * memberList_->frameWidth() +
                                memberList_->verticalScrollBar()->sizeHint().width());
-    memberList_->setTextElideMode(Qt::ElideNone);
     memberList_->installEventFilter(this);
     connect(memberList_, &QListWidget::itemDoubleClicked, this, [this] { openListedMember(); });
     exitListButton_ = bigButton("Exit  [F4]", "exitListButton", listingPanel_);
@@ -529,9 +522,7 @@ bool AccessScreen::eventFilter(QObject* watched, QEvent* event) {
         return numberBoxKey(static_cast<QKeyEvent*>(event));
     if (watched == listingBox_ && event->type() == QEvent::FocusOut) {
         // Leaving the box for another control fills the list; a window switch or a message box does not.
-        auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (state_ == State::Listing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fillListing();
+        if (state_ == State::Listing && ui::leftForAnotherControl(event)) fillListing();
     }
     if (watched == memberList_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/Screen.h"
 
@@ -36,10 +37,8 @@ BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupP
     path_ = new QLineEdit(this);
     path_->setObjectName("pathBox");
     pathLabel_->setBuddy(path_);
-    continueButton_ = new QPushButton("&Continue", this);
-    continueButton_->setObjectName("continueButton");
-    exitButton_ = new QPushButton("E&xit", this);
-    exitButton_->setObjectName("exitButton");
+    continueButton_ = ui::makeButton("&Continue", "continueButton", this);
+    exitButton_ = ui::makeButton("E&xit", "exitButton", this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(driveA_);

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,8 +19,9 @@
 #include <QVBoxLayout>
 
 #include "core/Dates.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -33,7 +33,6 @@ const char* const NineNames[3] = {"front", "back", "other"};
 const char* const ElementNames[6] = {"FrontRating", "FrontSlope", "BackRating", "BackSlope", "OtherRating", "OtherSlope"};
 
 QString text(const std::string& recordText) { return ui::fromRecord(recordText); }
-int boxValue(const QLineEdit* box) { return static_cast<int>(core::leadingValue(ui::toRecord(box->text()))); }
 
 }  // namespace
 
@@ -50,12 +49,9 @@ CourseMaintenanceScreen::CourseMaintenanceScreen(ClubContext& context, const Nav
     pages_->addWidget(buildCoursePage());
     pages_->addWidget(buildRatingPage());
 
-    pageButton_ = new QPushButton("&Next", this);
-    pageButton_->setObjectName("pageButton");
-    saveButton_ = new QPushButton("Sa&ve", this);
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("E&xit", this);
-    exitButton_->setObjectName("exitButton");
+    pageButton_ = ui::makeButton("&Next", "pageButton", this);
+    saveButton_ = ui::makeButton("Sa&ve", "saveButton", this);
+    exitButton_ = ui::makeButton("E&xit", "exitButton", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pageButton_);
     buttons->addStretch();
@@ -96,13 +92,7 @@ CourseMaintenanceScreen::CourseMaintenanceScreen(ClubContext& context, const Nav
 bool CourseMaintenanceScreen::ratingPageShowing() const { return pages_->currentIndex() == 1; }
 
 QLineEdit* CourseMaintenanceScreen::numberBox(const QString& name, int maxLength, core::KeyMode mode) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 2, '0')) + 8);
-    box->setAlignment(Qt::AlignRight);
-    ui::KeyFilter::install(box, mode, context_.prompts);
-    return box;
+    return ui::fitNumberBox(ui::makeBox(name, maxLength, mode, context_.prompts), maxLength);
 }
 
 QWidget* CourseMaintenanceScreen::buildCoursePage() {
@@ -111,17 +101,9 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
 
     displayBox_ = new QCheckBox("Display");
     displayBox_->setObjectName("displayBox");
-    lettersBox_ = new QLineEdit;
-    lettersBox_->setObjectName("lettersBox");
-    ui::KeyFilter::install(lettersBox_, core::KeyMode::Upper, context_.prompts);
+    lettersBox_ = ui::makeBox("lettersBox", 0, core::KeyMode::Upper, context_.prompts);
     lettersBox_->installEventFilter(this);
-    pickList_ = new QListWidget;
-    pickList_->setObjectName("coursePickList");
-    pickList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // The record number rides at the far right of each line, out of sight.
-    pickList_->setTextElideMode(Qt::ElideNone);
-    pickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pickList_->setFixedHeight(pickList_->fontMetrics().height() * 5 + 8);
+    pickList_ = ui::makePickList("coursePickList", 5);
     connect(pickList_, &QListWidget::itemClicked, this, &CourseMaintenanceScreen::chooseCourse);
     connect(pickList_, &QListWidget::itemActivated, this, &CourseMaintenanceScreen::chooseCourse);
 
@@ -130,16 +112,10 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     lookup->addWidget(lettersBox_, 1, 0);
     lookup->addWidget(pickList_, 0, 1, 2, 1);
 
-    nameBox_ = new QLineEdit;
-    nameBox_->setObjectName("courseNameBox");
-    nameBox_->setMaxLength(24);
-    ui::KeyFilter::install(nameBox_, core::KeyMode::Upper, context_.prompts);
+    nameBox_ = ui::makeBox("courseNameBox", 24, core::KeyMode::Upper, context_.prompts);
     nameBox_->installEventFilter(this);
-    idBox_ = new QLineEdit;
-    idBox_->setObjectName("courseIdBox");
-    idBox_->setMaxLength(3);
+    idBox_ = ui::makeBox("courseIdBox", 3, core::KeyMode::Upper, context_.prompts);
     idBox_->setFixedWidth(idBox_->fontMetrics().horizontalAdvance("WWWW") + 8);
-    ui::KeyFilter::install(idBox_, core::KeyMode::Upper, context_.prompts);
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Course Name");
     nameLabel->setBuddy(nameBox_);
@@ -180,8 +156,7 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     auto* nineRow = new QHBoxLayout;
     nineRow->addStretch();
     for (int n = 0; n < 3; ++n) {
-        auto* button = new QPushButton(captions[n]);
-        button->setObjectName(QString(NineNames[n]) + "Button");
+        auto* button = ui::makeButton(captions[n], QString(NineNames[n]) + "Button");
         connect(button, &QPushButton::clicked, this, [this, n] { nineButton(static_cast<Nine>(n)); });
         nineButtons_[static_cast<std::size_t>(n)] = button;
         nineRow->addWidget(button);
@@ -227,10 +202,7 @@ QWidget* CourseMaintenanceScreen::buildRatingPage() {
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
     connect(grid_, &QTableWidget::cellActivated, this, [this](int row, int) { rowClicked(row); });
 
-    setNameBox_ = new QLineEdit;
-    setNameBox_->setObjectName("setNameBox");
-    setNameBox_->setMaxLength(20);
-    ui::KeyFilter::install(setNameBox_, core::KeyMode::Upper, context_.prompts);
+    setNameBox_ = ui::makeBox("setNameBox", 20, core::KeyMode::Upper, context_.prompts);
     connect(setNameBox_, &QLineEdit::textEdited, this, [this] { editor_.markChanged(); });
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Name");
@@ -262,8 +234,7 @@ QWidget* CourseMaintenanceScreen::buildRatingPage() {
         grid->addWidget(standard, 1 + sex, 7);
     }
 
-    acceptButton_ = new QPushButton("&Accept");
-    acceptButton_->setObjectName("acceptButton");
+    acceptButton_ = ui::makeButton("&Accept", "acceptButton");
     connect(acceptButton_, &QPushButton::clicked, this, &CourseMaintenanceScreen::acceptSet);
     auto* acceptRow = new QHBoxLayout;
     acceptRow->addStretch();
@@ -342,9 +313,7 @@ void CourseMaintenanceScreen::fillPickList() {
         list = editor_.pickList(ui::toRecord(lettersBox_->text()));
     }
     if (!list) return;
-    pickList_->clear();
-    for (const auto& line : list->lines) pickList_->addItem(text(line));
-    if (list->selected >= 0) pickList_->setCurrentRow(list->selected);
+    ui::showLines(pickList_, list->lines, list->selected);
 }
 
 void CourseMaintenanceScreen::chooseCourse(QListWidgetItem* item) {
@@ -379,8 +348,8 @@ void CourseMaintenanceScreen::parEdited(int box) {
 NineParBoxes CourseMaintenanceScreen::parBoxes() const {
     NineParBoxes out;
     for (std::size_t h = 0; h < 9; ++h) {
-        out.men[h] = boxValue(parBoxes_[h]);
-        out.ladies[h] = boxValue(parBoxes_[9 + h]);
+        out.men[h] = ui::boxValue(parBoxes_[h]);
+        out.ladies[h] = ui::boxValue(parBoxes_[9 + h]);
     }
     return out;
 }

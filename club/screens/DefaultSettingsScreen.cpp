@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
 #include "ui/Screen.h"
@@ -94,12 +95,9 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     bulletin_->setTabChangesFocus(true);
     bulletinLayout->addWidget(bulletin_);
 
-    bulletinButton_ = new QPushButton("&Bulletin", this);
-    bulletinButton_->setObjectName("bulletinButton");
-    saveButton_ = new QPushButton("Sa&ve", this);
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("E&xit", this);
-    exitButton_->setObjectName("exitButton");
+    bulletinButton_ = ui::makeButton("&Bulletin", "bulletinButton", this);
+    saveButton_ = ui::makeButton("Sa&ve", "saveButton", this);
+    exitButton_ = ui::makeButton("E&xit", "exitButton", this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(listsFrame);
@@ -275,11 +273,7 @@ bool DefaultSettingsScreen::save() {
 }
 
 void DefaultSettingsScreen::exitScreen() {
-    if (!saved_ && changed_ &&
-        ctx_.prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, "Save Entries?") ==
-            core::PromptAnswer::Yes &&
-        !save())
-        return;
+    if (!saved_ && changed_ && ui::askSaveEntries(ctx_.prompts) && !save()) return;
     close();
 }
 

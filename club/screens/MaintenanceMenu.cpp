@@ -12,6 +12,7 @@
 
 #include "club/Maintenance.h"
 #include "club/ProgramInfo.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/Screen.h"
 
@@ -38,8 +39,7 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
     auto* central = new QWidget(this);
     central->setObjectName("menuArea");
     auto* layout = new QVBoxLayout(central);
-    returnButton_ = new QPushButton("&Return To Main Screen", central);
-    returnButton_->setObjectName("returnButton");
+    returnButton_ = ui::makeButton("&Return To Main Screen", "returnButton", central);
     returnButton_->setMinimumHeight(48);
     // Alt+R belongs to "&Reservations", as menus come before other controls; Esc returns instead.
     returnButton_->setShortcut(QKeySequence());

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,8 +15,9 @@
 #include <QVBoxLayout>
 
 #include "core/Format.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -28,12 +27,6 @@ namespace {
 
 QString text(const std::string& recordText) { return ui::fromRecord(recordText); }
 std::string record(const QLineEdit* box) { return ui::toRecord(box->text()); }
-
-QLabel* label(const QString& caption, QWidget* buddy = nullptr) {
-    auto* l = new QLabel(caption);
-    if (buddy) l->setBuddy(buddy);
-    return l;
-}
 
 }  // namespace
 
@@ -70,19 +63,10 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
     setWindowTitle(editMode() ? "Edit Membership Record" : "Add Membership Record");
 
     memberLabel_ = new QLabel("Member");
-    memberBox_ = new QLineEdit;
-    memberBox_->setObjectName("memberBox");
-    memberBox_->setMaxLength(15);
+    memberBox_ = ui::makeBox("memberBox", 15, core::KeyMode::Upper, context_.prompts);
     memberLabel_->setBuddy(memberBox_);
-    ui::KeyFilter::install(memberBox_, core::KeyMode::Upper, context_.prompts);
     memberBox_->installEventFilter(this);
-    pickList_ = new QListWidget;
-    pickList_->setObjectName("memberPickList");
-    pickList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // The member number rides at the far right of each line, out of sight.
-    pickList_->setTextElideMode(Qt::ElideNone);
-    pickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pickList_->setFixedHeight(pickList_->fontMetrics().height() * 5 + 8);
+    pickList_ = ui::makePickList("memberPickList", 5);
     connect(pickList_, &QListWidget::itemClicked, this, &MembershipDataScreen::chooseMember);
     connect(pickList_, &QListWidget::itemActivated, this, &MembershipDataScreen::chooseMember);
     auto* lookup = new QGridLayout;
@@ -98,10 +82,8 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
     tabs_->addTab(namePage_, "Name and Address");
     tabs_->addTab(dataPage_, "Membership Data");
 
-    saveButton_ = new QPushButton("Sa&ve");
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("E&xit");
-    exitButton_->setObjectName("exitButton");
+    saveButton_ = ui::makeButton("Sa&ve", "saveButton");
+    exitButton_ = ui::makeButton("E&xit", "exitButton");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveButton_);
@@ -144,10 +126,7 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
 }
 
 QLineEdit* MembershipDataScreen::textBox(const QString& name, int maxLength, core::KeyMode mode) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    ui::KeyFilter::install(box, mode, context_.prompts);
+    auto* box = ui::makeBox(name, maxLength, mode, context_.prompts);
     connect(box, &QLineEdit::textEdited, this, &MembershipDataScreen::markChanged);
     return box;
 }
@@ -171,17 +150,17 @@ QWidget* MembershipDataScreen::buildNamePage() {
     frame->setObjectName("nameFrame");
     frames_.push_back(frame);
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(label("Last/First Name", lastNameBox_), 0, 0);
+    grid->addWidget(ui::makeCaption("Last/First Name", lastNameBox_), 0, 0);
     grid->addWidget(lastNameBox_, 0, 1);
     grid->addWidget(firstNameBox_, 0, 2);
-    grid->addWidget(label("Street", streetBox_), 1, 0);
+    grid->addWidget(ui::makeCaption("Street", streetBox_), 1, 0);
     grid->addWidget(streetBox_, 1, 1, 1, 2);
-    grid->addWidget(label("City/Prov-State", cityBox_), 2, 0);
+    grid->addWidget(ui::makeCaption("City/Prov-State", cityBox_), 2, 0);
     grid->addWidget(cityBox_, 2, 1, 1, 2);
-    grid->addWidget(label("Pcode-Zip/Crd Card", postalCodeBox_), 3, 0);
+    grid->addWidget(ui::makeCaption("Pcode-Zip/Crd Card", postalCodeBox_), 3, 0);
     grid->addWidget(postalCodeBox_, 3, 1);
     grid->addWidget(creditCardBox_, 3, 2);
-    grid->addWidget(label("Phone1/Phone2", phone1Box_), 4, 0);
+    grid->addWidget(ui::makeCaption("Phone1/Phone2", phone1Box_), 4, 0);
     grid->addWidget(phone1Box_, 4, 1);
     grid->addWidget(phone2Box_, 4, 2);
 
@@ -194,25 +173,16 @@ QWidget* MembershipDataScreen::buildNamePage() {
 QWidget* MembershipDataScreen::buildDataPage() {
     auto* page = new QWidget;
     page->setObjectName("dataPage");
-    auto narrow = [this](QLineEdit* box, int chars) {
-        box->setAlignment(Qt::AlignRight);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars + 2, '0')) + 8);
-        return box;
-    };
-
     // The membership number does not count as a change: a drawn code is there before anything is typed.
-    numberBox_ = new QLineEdit;
-    numberBox_->setObjectName("numberBox");
-    numberBox_->setMaxLength(5);
-    ui::KeyFilter::install(numberBox_, core::KeyMode::Digits, context_.prompts);
+    numberBox_ = ui::makeBox("numberBox", 5, core::KeyMode::Digits, context_.prompts);
     numberBox_->installEventFilter(this);
-    narrow(numberBox_, 5);
-    feeBox_ = narrow(textBox("feeBox", 9, core::KeyMode::SignedDecimal), 9);
-    storageBox_ = narrow(textBox("storageBox", 9, core::KeyMode::SignedDecimal), 9);
-    otherBox_ = narrow(textBox("otherBox", 9, core::KeyMode::SignedDecimal), 9);
-    indexBox_ = narrow(textBox("indexBox", 5, core::KeyMode::SignedDecimal), 5);
+    ui::fitNumberBox(numberBox_, 5);
+    feeBox_ = ui::fitNumberBox(textBox("feeBox", 9, core::KeyMode::SignedDecimal), 9);
+    storageBox_ = ui::fitNumberBox(textBox("storageBox", 9, core::KeyMode::SignedDecimal), 9);
+    otherBox_ = ui::fitNumberBox(textBox("otherBox", 9, core::KeyMode::SignedDecimal), 9);
+    indexBox_ = ui::fitNumberBox(textBox("indexBox", 5, core::KeyMode::SignedDecimal), 5);
     indexBox_->installEventFilter(this);
-    gamesBox_ = narrow(textBox("gamesBox", 3, core::KeyMode::Digits), 3);
+    gamesBox_ = ui::fitNumberBox(textBox("gamesBox", 3, core::KeyMode::Digits), 3);
     gamesBox_->installEventFilter(this);
 
     auto list = [this](const QString& name, QStringList items) {
@@ -246,15 +216,15 @@ QWidget* MembershipDataScreen::buildDataPage() {
     auto* codeFrame = new QGroupBox;
     codeFrame->setObjectName("codeFrame");
     auto* codes = new QGridLayout(codeFrame);
-    codes->addWidget(label("Membership Number", numberBox_), 0, 0);
+    codes->addWidget(ui::makeCaption("Membership Number", numberBox_), 0, 0);
     codes->addWidget(numberBox_, 0, 1);
-    codes->addWidget(label("Fee Paid", feeBox_), 1, 0);
+    codes->addWidget(ui::makeCaption("Fee Paid", feeBox_), 1, 0);
     codes->addWidget(feeBox_, 1, 1);
-    codes->addWidget(label("Storage", storageBox_), 2, 0);
+    codes->addWidget(ui::makeCaption("Storage", storageBox_), 2, 0);
     codes->addWidget(storageBox_, 2, 1);
-    codes->addWidget(label("Other", otherBox_), 3, 0);
+    codes->addWidget(ui::makeCaption("Other", otherBox_), 3, 0);
     codes->addWidget(otherBox_, 3, 1);
-    auto* teeLabel = label("Tee Times");
+    auto* teeLabel = ui::makeCaption("Tee Times");
     codes->addWidget(teeLabel, 4, 0);
     codes->addWidget(teeTimesPanel_, 4, 1);
     codes->setColumnStretch(2, 1);
@@ -262,20 +232,20 @@ QWidget* MembershipDataScreen::buildDataPage() {
     auto* handicapFrame = new QGroupBox;
     handicapFrame->setObjectName("handicapFrame");
     auto* hcap = new QGridLayout(handicapFrame);
-    hcap->addWidget(label("HCap Index / # of Games ", indexBox_), 0, 0, 1, 3);
+    hcap->addWidget(ui::makeCaption("HCap Index / # of Games ", indexBox_), 0, 0, 1, 3);
     hcap->addWidget(indexBox_, 1, 0);
     hcap->addWidget(gamesBox_, 1, 1);
     hcap->addWidget(kindList_, 1, 2);
-    sexLabel_ = label("Sex", sexList_);
-    classLabel_ = label("Class", classList_);
+    sexLabel_ = ui::makeCaption("Sex", sexList_);
+    classLabel_ = ui::makeCaption("Class", classList_);
     hcap->addWidget(sexLabel_, 2, 0);
     hcap->addWidget(sexList_, 2, 1, 1, 2);
     hcap->addWidget(classLabel_, 3, 0);
     hcap->addWidget(classList_, 3, 1, 1, 2);
-    hcap->addWidget(label("Enter Putts", puttsList_), 4, 0);
+    hcap->addWidget(ui::makeCaption("Enter Putts", puttsList_), 4, 0);
     hcap->addWidget(puttsList_, 4, 1, 1, 2);
     auto* leagueRow = new QHBoxLayout;
-    leagueRow->addWidget(label(" Leagues", leagues_[0]));
+    leagueRow->addWidget(ui::makeCaption(" Leagues", leagues_[0]));
     for (auto* cell : leagues_) leagueRow->addWidget(cell);
     leagueRow->addStretch();
     hcap->addLayout(leagueRow, 5, 0, 1, 3);
@@ -321,8 +291,7 @@ void MembershipDataScreen::setHints() {
 bool MembershipDataScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // A message box or a list's popup taking the focus is not the cursor leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (ui::leftForAnotherControl(event)) {
             // The lookup and the number check may move the cursor and show a message; both wait
             // until the focus change in progress is over.
             if (watched == memberBox_) QMetaObject::invokeMethod(this, &MembershipDataScreen::fillPickList, Qt::QueuedConnection);
@@ -453,13 +422,9 @@ void MembershipDataScreen::fillPickList() {
         list = editor_.pickList(typed);
     }
     if (list.beep) context_.prompts.beep();
-    pickList_->clear();
-    for (const auto& line : list.lines) pickList_->addItem(text(line));
+    ui::showLines(pickList_, list.lines, list.selected);
     // A member found by number is taken up at once.
-    if (list.selected >= 0) {
-        pickList_->setCurrentRow(list.selected);
-        chooseMember(pickList_->item(list.selected));
-    }
+    if (list.selected >= 0) chooseMember(pickList_->item(list.selected));
 }
 
 void MembershipDataScreen::chooseMember(QListWidgetItem* item) {
@@ -532,10 +497,7 @@ bool MembershipDataScreen::save() {
 }
 
 void MembershipDataScreen::exitScreen() {
-    if (changed_ && !numberBox_->text().trimmed().isEmpty() &&
-        context_.prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, SaveEntriesTitle) ==
-            core::PromptAnswer::Yes &&
-        !save())
+    if (changed_ && !numberBox_->text().trimmed().isEmpty() && ui::askSaveEntries(context_.prompts) && !save())
         return;
     close();
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,11 +16,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "club/CourseEntry.h"
 #include "core/Dates.h"
 #include "core/Format.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/PointerNote.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
@@ -35,8 +34,6 @@ const char* const PartNames[4] = {"frontButton", "backButton", "otherButton", "e
 const char* const PartCaptions[4] = {"Front 9 [F]", "Back 9 [B]", "Other 9 [O]", "18 Holes [T]"};
 const char* const FigureNames[6] = {"frontRatingPanel", "frontSlopePanel", "backRatingPanel",
                                     "backSlopePanel",   "otherRatingPanel", "otherSlopePanel"};
-
-int boxValue(const QLineEdit* box) { return static_cast<int>(core::leadingValue(ui::toRecord(box->text()))); }
 
 QString number(int v) { return v > 0 ? QString::number(v) : QString(); }
 
@@ -55,11 +52,6 @@ QString figureText(double v, bool slope) {
 }
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-bool leftForGood(const QEvent* event) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 }  // namespace
 
@@ -103,10 +95,8 @@ ScoreEntryScreen::~ScoreEntryScreen() {
 
 void ScoreEntryScreen::build() {
     hints_ = new ui::HintPanel(this, ctx_.data.settings.hintsOn(), note_);
-    saveButton_ = new QPushButton("Save [F2]");
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("Exit [F4]");
-    exitButton_->setObjectName("exitButton");
+    saveButton_ = ui::makeButton("Save [F2]", "saveButton");
+    exitButton_ = ui::makeButton("Exit [F4]", "exitButton");
     connect(saveButton_, &QPushButton::clicked, this, &ScoreEntryScreen::saveButton);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -131,22 +121,12 @@ QWidget* ScoreEntryScreen::buildMemberArea() {
     auto* area = new QWidget;
     memberLabel_ = new QLabel("Member (nnn)");
     memberLabel_->setObjectName("memberLabel");
-    memberBox_ = new QLineEdit;
-    memberBox_->setObjectName("memberBox");
-    memberBox_->setMaxLength(15);
+    memberBox_ = ui::makeBox("memberBox", 15, core::KeyMode::Upper, ctx_.prompts);
     memberBox_->setFixedWidth(memberBox_->fontMetrics().horizontalAdvance(QString(12, 'W')));
     memberLabel_->setBuddy(memberBox_);
-    ui::KeyFilter::install(memberBox_, core::KeyMode::Upper, ctx_.prompts);
     memberBox_->installEventFilter(this);
 
-    memberPickList_ = new QListWidget;
-    memberPickList_->setObjectName("memberPickList");
-    memberPickList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // The member number rides at the far right of each line, out of sight.
-    memberPickList_->setTextElideMode(Qt::ElideNone);
-    memberPickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memberPickList_->setFixedHeight(memberPickList_->fontMetrics().height() * 4 + 8);
-    memberPickList_->setMinimumWidth(memberPickList_->fontMetrics().horizontalAdvance(QString(30, 'W')));
+    memberPickList_ = ui::makePickList("memberPickList", 4, 30);
     connect(memberPickList_, &QListWidget::itemClicked, this, &ScoreEntryScreen::chooseListedMember);
     connect(memberPickList_, &QListWidget::itemActivated, this, &ScoreEntryScreen::chooseListedMember);
 
@@ -166,11 +146,8 @@ QWidget* ScoreEntryScreen::buildMemberArea() {
     panelRow->addWidget(classPanel_);
     panelRow->addWidget(leaguesPanel_);
 
-    dateBox_ = new QLineEdit;
-    dateBox_->setObjectName("dateBox");
-    dateBox_->setMaxLength(8);
+    dateBox_ = ui::makeBox("dateBox", 8, core::KeyMode::Upper, ctx_.prompts);
     dateBox_->setFixedWidth(dateBox_->fontMetrics().horizontalAdvance("00-00-0000") + 8);
-    ui::KeyFilter::install(dateBox_, core::KeyMode::Upper, ctx_.prompts);
     dateBox_->installEventFilter(this);
     auto* dateLabel = new QLabel("Date");
     dateLabel->setBuddy(dateBox_);
@@ -246,8 +223,7 @@ QWidget* ScoreEntryScreen::buildScoreArea() {
     auto* area = new QWidget;
     auto* partRow = new QHBoxLayout;
     for (std::size_t p = 0; p < 4; ++p) {
-        auto* button = new QPushButton(PartCaptions[p]);
-        button->setObjectName(PartNames[p]);
+        auto* button = ui::makeButton(PartCaptions[p], PartNames[p]);
         button->setCheckable(true);
         const CoursePart part = Parts[p];
         connect(button, &QPushButton::clicked, this, [this, part] { choosePart(part); });
@@ -270,12 +246,9 @@ QWidget* ScoreEntryScreen::buildScoreArea() {
         par->setAlignment(Qt::AlignCenter);
         parLabels_[static_cast<std::size_t>(h)] = par;
         holes->addWidget(par, 1, h + 1);
-        auto* box = new QLineEdit;
-        box->setObjectName(QString("holeBox%1").arg(h + 1));
-        box->setMaxLength(2);
+        auto* box = ui::makeBox(QString("holeBox%1").arg(h + 1), 2, core::KeyMode::Digits, ctx_.prompts);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000") + 8);
-        ui::KeyFilter::install(box, core::KeyMode::Digits, ctx_.prompts);
         connect(box, &QLineEdit::textEdited, this, [this, h] { holeEdited(h); });
         holeBoxes_[static_cast<std::size_t>(h)] = box;
         holes->addWidget(box, 2, h + 1);
@@ -289,22 +262,14 @@ QWidget* ScoreEntryScreen::buildScoreArea() {
     escPanel_->setAlignment(Qt::AlignCenter);
     holes->addWidget(escPanel_, 2, 11);
 
-    totalBox_ = new QLineEdit;
-    totalBox_->setObjectName("totalBox");
-    totalBox_->setMaxLength(3);
-    totalBox_->setFixedWidth(totalBox_->fontMetrics().horizontalAdvance("00000") + 8);
-    totalBox_->setAlignment(Qt::AlignRight);
-    ui::KeyFilter::install(totalBox_, core::KeyMode::Digits, ctx_.prompts);
+    totalBox_ = ui::fitNumberBox(ui::makeBox("totalBox", 3, core::KeyMode::Digits, ctx_.prompts), 3);
     connect(totalBox_, &QLineEdit::textEdited, this, [this] { changed_ = true; });
     auto* totalLabel = new QLabel("Score");
     totalLabel->setBuddy(totalBox_);
 
-    puttsBox_ = new QLineEdit;
-    puttsBox_->setObjectName("puttsBox");
-    puttsBox_->setMaxLength(2);
+    puttsBox_ = ui::makeBox("puttsBox", 2, core::KeyMode::Digits, ctx_.prompts);
     puttsBox_->setFixedWidth(totalBox_->width());
     puttsBox_->setAlignment(Qt::AlignRight);
-    ui::KeyFilter::install(puttsBox_, core::KeyMode::Digits, ctx_.prompts);
     puttsLabel_ = new QLabel("Putts");
     puttsLabel_->setBuddy(puttsBox_);
 
@@ -437,7 +402,7 @@ void ScoreEntryScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ScoreEntryScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && leftForGood(event)) {
+    if (event->type() == QEvent::FocusOut && ui::leftForAnotherControl(event)) {
         if (watched == memberBox_) memberBoxLeft();
         else if (watched == dateBox_) dateLeft();
         else if (std::find(holeBoxes_.begin(), holeBoxes_.end(), watched) != holeBoxes_.end()) holeLeft();
@@ -535,11 +500,9 @@ void ScoreEntryScreen::memberBoxLeft() {
         list = core::fillMemberPickList(ui::toRecord(memberBox_->text()), core::PickListMode::ScoreEntry,
                                         ctx_.data.memberIndex, ctx_.data.members);
     }
-    memberPickList_->clear();
-    for (const auto& line : list.lines) memberPickList_->addItem(ui::fromRecord(line));
+    ui::showLines(memberPickList_, list.lines, list.selected);
     if (list.beep) ctx_.prompts.beep();
     if (list.selected < 0) return;
-    memberPickList_->setCurrentRow(list.selected);
     if (entry_.takeUpMemberNumber(core::memberNumberFromLine(list.lines[static_cast<std::size_t>(list.selected)])))
         memberTakenUp();
 }
@@ -633,7 +596,7 @@ void ScoreEntryScreen::showPart() {
 
 void ScoreEntryScreen::holeEdited(int hole) {
     changed_ = true;
-    const int value = boxValue(holeBoxes_[static_cast<std::size_t>(hole)]);
+    const int value = ui::boxValue(holeBoxes_[static_cast<std::size_t>(hole)]);
     entry_.setHole(hole, value);
     escPanel_->setText(number(entry_.escAdjustment(nineHoleBox_->isChecked())));
     if (!holeComplete(value)) return;
@@ -679,8 +642,8 @@ ScoreEntryScreen::SaveEnd ScoreEntryScreen::saveEntries() {
     if (entry_.part() == CoursePart::Eighteen) nineHoleBox_->setChecked(false);
 
     ScoreEntry::Marks marks;
-    marks.total = boxValue(totalBox_);
-    marks.putts = boxValue(puttsBox_);
+    marks.total = ui::boxValue(totalBox_);
+    marks.putts = ui::boxValue(puttsBox_);
     marks.tournament = tournamentBox_->isChecked();
     marks.nineHole = nineHoleBox_->isChecked();
     marks.date = ui::toRecord(dateBox_->text());
@@ -740,10 +703,8 @@ void ScoreEntryScreen::resetScreen() {
 
 void ScoreEntryScreen::closeEvent(QCloseEvent* event) {
     note_->hide();
-    if (!toScoresheet_ && changed_ &&
-        ctx_.prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, SaveEntriesQuestion) ==
-            core::PromptAnswer::Yes &&
-        saveEntries() == SaveEnd::Posted && memberMode_)
+    if (!toScoresheet_ && changed_ && ui::askSaveEntries(ctx_.prompts) && saveEntries() == SaveEnd::Posted &&
+        memberMode_)
         toScoresheet_ = true;
     event->accept();
     if (toScoresheet_ && Navigator::go(nav_.openScoresheet, ctx_.prompts, ScoresheetUse::AfterPosting)) return;

@@ -1,7 +1,6 @@
 #include "club/screens/ScoresheetScreen.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +19,9 @@
 #include "core/Dates.h"
 #include "core/MemberIndex.h"
 #include "handicap/StandardRatings.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
-#include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -51,18 +51,6 @@ QLabel* panel(const QString& name, int chars, Qt::Alignment align = Qt::AlignRig
     label->setFixedWidth(label->fontMetrics().horizontalAdvance(QString(chars, '0')) + 10);
     label->setMinimumHeight(label->fontMetrics().height() + 6);
     return label;
-}
-
-QLabel* caption(const QString& textOf, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(textOf);
-    if (buddy) label->setBuddy(buddy);
-    return label;
-}
-
-// Cells that leave a window or a popup do not count as leaving a box.
-bool leftForAnotherControl(QEvent* event) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -98,16 +86,11 @@ ScoresheetScreen::ScoresheetScreen(ClubContext& context, const Navigator& naviga
     commentTimer_->setInterval(CommentMilliseconds);
     connect(commentTimer_, &QTimer::timeout, commentLine_, &QWidget::hide);
 
-    sortNineButton_ = new QPushButton("[S]ort9");
-    sortNineButton_->setObjectName("sortNineButton");
-    sortEighteenButton_ = new QPushButton("S[o]rt18");
-    sortEighteenButton_->setObjectName("sortEighteenButton");
-    clearButton_ = new QPushButton("[C]lear");
-    clearButton_->setObjectName("clearButton");
-    saveButton_ = new QPushButton("Save [F2]");
-    saveButton_->setObjectName("saveButton");
-    exitButton_ = new QPushButton("Exit  [F4]");
-    exitButton_->setObjectName("exitButton");
+    sortNineButton_ = ui::makeButton("[S]ort9", "sortNineButton");
+    sortEighteenButton_ = ui::makeButton("S[o]rt18", "sortEighteenButton");
+    clearButton_ = ui::makeButton("[C]lear", "clearButton");
+    saveButton_ = ui::makeButton("Save [F2]", "saveButton");
+    exitButton_ = ui::makeButton("Exit  [F4]", "exitButton");
     auto* buttons = new QHBoxLayout;
     for (auto* b : {sortNineButton_, sortEighteenButton_, clearButton_, saveButton_}) buttons->addWidget(b);
     buttons->addStretch();
@@ -192,10 +175,10 @@ QWidget* ScoresheetScreen::buildMemberPanel() {
     classLabel_ = panel("classPanel", 1, Qt::AlignCenter);
     leaguesLabel_ = panel("leaguesPanel", 3, Qt::AlignLeft | Qt::AlignVCenter);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(caption("Name"), 0, 0);
-    grid->addWidget(caption("Sex"), 0, 1);
-    grid->addWidget(caption("Class"), 0, 2);
-    grid->addWidget(caption("Leagues"), 0, 3);
+    grid->addWidget(ui::makeCaption("Name"), 0, 0);
+    grid->addWidget(ui::makeCaption("Sex"), 0, 1);
+    grid->addWidget(ui::makeCaption("Class"), 0, 2);
+    grid->addWidget(ui::makeCaption("Leagues"), 0, 3);
     grid->addWidget(nameLabel_, 1, 0);
     grid->addWidget(sexLabel_, 1, 1);
     grid->addWidget(classLabel_, 1, 2);
@@ -209,42 +192,28 @@ QWidget* ScoresheetScreen::buildEditMember() {
     box->setObjectName("editMemberPanel");
     editMemberPanel_ = box;
 
-    memberBox_ = new QLineEdit;
-    memberBox_->setObjectName("memberBox");
+    memberBox_ = ui::makeBox("memberBox", 0, core::KeyMode::Upper, context_.prompts);
     memberBox_->setFixedWidth(memberBox_->fontMetrics().horizontalAdvance("WWWWWWW") + 10);
-    ui::KeyFilter::install(memberBox_, core::KeyMode::Upper, context_.prompts);
     memberBox_->installEventFilter(this);
-    memberLabel_ = caption("Mem&ber", memberBox_);
+    memberLabel_ = ui::makeCaption("Mem&ber", memberBox_);
     memberLabel_->setObjectName("memberLabel");
 
-    pickList_ = new QListWidget;
-    pickList_->setObjectName("memberPickList");
-    pickList_->setFont(fixedFont());
-    // The member number rides at the far right of each line, out of sight.
-    pickList_->setTextElideMode(Qt::ElideNone);
-    pickList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pickList_ = ui::makePickList("memberPickList", 4);
     pickList_->setFixedWidth(pickList_->fontMetrics().horizontalAdvance(QString(30, 'W')));
-    pickList_->setFixedHeight(pickList_->fontMetrics().height() * 4 + 8);
     connect(pickList_, &QListWidget::itemClicked, this, &ScoresheetScreen::chooseMember);
     connect(pickList_, &QListWidget::itemActivated, this, &ScoresheetScreen::chooseMember);
 
     auto* ratings = new QGroupBox("Rating / Index");
     ratings->setObjectName("ratingPanel");
-    ratingBox_ = new QLineEdit;
-    ratingBox_->setObjectName("ratingBox");
-    ratingBox_->setMaxLength(5);
-    ui::KeyFilter::install(ratingBox_, core::KeyMode::SignedDecimal, context_.prompts);
-    slopeBox_ = new QLineEdit;
-    slopeBox_->setObjectName("slopeBox");
-    slopeBox_->setMaxLength(3);
-    ui::KeyFilter::install(slopeBox_, core::KeyMode::Digits, context_.prompts);
+    ratingBox_ = ui::makeBox("ratingBox", 5, core::KeyMode::SignedDecimal, context_.prompts);
+    slopeBox_ = ui::makeBox("slopeBox", 3, core::KeyMode::Digits, context_.prompts);
     for (auto* b : {ratingBox_, slopeBox_}) {
         b->setFixedWidth(b->fontMetrics().horizontalAdvance("000000") + 10);
         b->setAlignment(Qt::AlignRight);
     }
     auto* ratingGrid = new QGridLayout(ratings);
-    ratingGrid->addWidget(caption("Rating", ratingBox_), 0, 0);
-    ratingGrid->addWidget(caption("Slope", slopeBox_), 0, 1);
+    ratingGrid->addWidget(ui::makeCaption("Rating", ratingBox_), 0, 0);
+    ratingGrid->addWidget(ui::makeCaption("Slope", slopeBox_), 0, 1);
     ratingGrid->addWidget(ratingBox_, 1, 0);
     ratingGrid->addWidget(slopeBox_, 1, 1);
 
@@ -264,19 +233,19 @@ QWidget* ScoresheetScreen::buildFigures() {
     auto* group = new QGroupBox("Handicap");
     group->setObjectName("figuresPanel");
     auto* grid = new QGridLayout(group);
-    grid->addWidget(caption("ESC"), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(caption("Avg/Putts"), 0, 2, Qt::AlignHCenter);
-    grid->addWidget(caption("Games"), 0, 3, Qt::AlignHCenter);
-    grid->addWidget(caption("Course Hcp"), 0, 6, Qt::AlignHCenter);
+    grid->addWidget(ui::makeCaption("ESC"), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(ui::makeCaption("Avg/Putts"), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(ui::makeCaption("Games"), 0, 3, Qt::AlignHCenter);
+    grid->addWidget(ui::makeCaption("Course Hcp"), 0, 6, Qt::AlignHCenter);
     auto row = [&](FigureLabels& f, int r, const QString& kind, const QString& rowCaption) {
         f.esc = panel("esc" + kind + "Panel", 2);
         f.averages = panel("averages" + kind + "Panel", 6);
         f.games = panel("games" + kind + "Panel", 3);
-        f.indexCaption = caption("Index");
+        f.indexCaption = ui::makeCaption("Index");
         f.indexCaption->setObjectName("index" + kind + "Caption");
         f.index = panel("index" + kind + "Panel", 5);
         f.courseHandicap = panel("handicap" + kind + "Panel", 3);
-        grid->addWidget(caption(rowCaption), r, 0);
+        grid->addWidget(ui::makeCaption(rowCaption), r, 0);
         grid->addWidget(f.esc, r, 1, Qt::AlignHCenter);
         grid->addWidget(f.averages, r, 2, Qt::AlignHCenter);
         grid->addWidget(f.games, r, 3, Qt::AlignHCenter);
@@ -311,7 +280,7 @@ QWidget* ScoresheetScreen::buildRingerboard() {
     for (int h = 0; h < 18; ++h) {
         const int line = h < 9 ? 0 : 2;
         const int column = 1 + h % 9;
-        grid->addWidget(caption(QString::number(h + 1)), line, column, Qt::AlignHCenter);
+        grid->addWidget(ui::makeCaption(QString::number(h + 1)), line, column, Qt::AlignHCenter);
         auto* hole = new QPushButton;
         hole->setObjectName(QString("ringerPanel%1").arg(h + 1));
         hole->setFont(fixedFont());
@@ -320,17 +289,14 @@ QWidget* ScoresheetScreen::buildRingerboard() {
         ringer_[static_cast<std::size_t>(h)] = hole;
         grid->addWidget(hole, line + 1, column);
     }
-    grid->addWidget(caption("Front"), 1, 0);
-    grid->addWidget(caption("Back"), 3, 0);
+    grid->addWidget(ui::makeCaption("Front"), 1, 0);
+    grid->addWidget(ui::makeCaption("Back"), 3, 0);
 
-    ringerBox_ = new QLineEdit;
-    ringerBox_->setObjectName("ringerHoleBox");
-    ringerBox_->setMaxLength(2);
+    ringerBox_ = ui::makeBox("ringerHoleBox", 2, core::KeyMode::Digits, context_.prompts);
     ringerBox_->setAlignment(Qt::AlignRight);
     ringerBox_->setFixedWidth(width);
-    ui::KeyFilter::install(ringerBox_, core::KeyMode::Digits, context_.prompts);
     ringerBox_->installEventFilter(this);
-    ringerBoxLabel_ = caption("&Hole Score", ringerBox_);
+    ringerBoxLabel_ = ui::makeCaption("&Hole Score", ringerBox_);
     grid->addWidget(ringerBoxLabel_, 0, 11, Qt::AlignHCenter);
     grid->addWidget(ringerBox_, 1, 11, Qt::AlignHCenter);
     grid->setColumnMinimumWidth(10, 16);
@@ -396,12 +362,9 @@ QWidget* ScoresheetScreen::buildEditBoxes() {
     box->setObjectName("editBoxesPanel");
     editBoxesPanel_ = box;
     auto make = [this](const QString& name, int maxLength, core::KeyMode mode, const char* widest) {
-        auto* b = new QLineEdit;
-        b->setObjectName(name);
-        b->setMaxLength(maxLength);
+        auto* b = ui::makeBox(name, maxLength, mode, context_.prompts);
         b->setFont(fixedFont());
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(widest) + 14);
-        ui::KeyFilter::install(b, mode, context_.prompts);
         return b;
     };
     dateBox_ = make("dateBox", 8, core::KeyMode::Upper, "00-00-00");
@@ -418,7 +381,7 @@ QWidget* ScoresheetScreen::buildEditBoxes() {
                                                         {"Sco&re", scoreBox_}, {"&Putts", puttsBox_},
                                                         {"&TA", flagBox_},     {"&At", courseIdBox_}};
     for (const auto& [name, b] : boxes) {
-        layout->addWidget(caption(name, b));
+        layout->addWidget(ui::makeCaption(name, b));
         layout->addWidget(b);
         layout->addSpacing(8);
     }
@@ -540,9 +503,7 @@ void ScoresheetScreen::fillPickList() {
                                         context_.data.memberIndex, context_.data.members);
     }
     if (list.beep) context_.prompts.beep();
-    pickList_->clear();
-    for (const auto& line : list.lines) pickList_->addItem(text(line));
-    if (list.selected >= 0) pickList_->setCurrentRow(list.selected);
+    ui::showLines(pickList_, list.lines, list.selected);
 }
 
 void ScoresheetScreen::chooseMember(QListWidgetItem* item) {
@@ -653,7 +614,7 @@ void ScoresheetScreen::clearRound() {
 // ---- events ------------------------------------------------------------------------------------
 
 bool ScoresheetScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && leftForAnotherControl(event)) {
+    if (event->type() == QEvent::FocusOut && ui::leftForAnotherControl(event)) {
         if (watched == memberBox_) fillPickList();
         else if (watched == dateBox_) dateLeft();
         else if (watched == flagBox_) flagLeft();

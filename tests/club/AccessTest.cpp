@@ -3,7 +3,7 @@
 
 #include "club/Access.h"
 #include "core/ClubData.h"
-#include "support/Doubles.h"
+#include "support/ClubBuilders.h"
 
 using namespace club;
 using core::SettingsRecord;
@@ -49,13 +49,7 @@ TEST(AccessRules, IdentifyMemberByTypedNumber) {
     TempDir dir;
     core::ClubData data(dir.path());
     ASSERT_TRUE(data.openDataFiles().ok());
-    for (int number : {305, 120}) {
-        core::MemberRecord m;
-        m.MemberNumber = static_cast<std::int16_t>(number);
-        m.LastName = "GREEN";
-        int rec = data.members.append(m);
-        data.memberIndex.add(rec, number, m.LastName);
-    }
+    for (int number : {305, 120}) testing_support::addMember(data, testing_support::memberRecord(number, "GREEN"));
     auto found = identifyMember("120", data.memberIndex, data.members);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->memberNumber, 120);

@@ -3,19 +3,13 @@
 
 #include "club/Maintenance.h"
 #include "core/RecordFile.h"
-#include "support/Doubles.h"
+#include "support/ClubBuilders.h"
 
 using namespace core;
 using testing_support::TempDir;
 
 namespace {
-MemberRecord member(int number, const char* last) {
-    MemberRecord m;
-    m.MemberNumber = static_cast<std::int16_t>(number);
-    m.LastName = last;
-    m.FirstName = "PAT";
-    return m;
-}
+MemberRecord member(int number, const char* last) { return testing_support::memberRecord(number, last, "PAT"); }
 
 TeeTimeRecord booking(int key) {
     TeeTimeRecord t;

@@ -10,6 +10,7 @@
 #include "core/ClubData.h"
 #include "core/RecordFile.h"
 #include "handicap/Recalculation.h"
+#include "handicap/Builders.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -26,15 +27,8 @@ constexpr core::Date Today{2026, 12, 13};
 // The home course of the examples: men 35.5/121 front and 36.0/125 back; the ladies' standard set
 // is set 2 (elements 6-9), so a lady reading the men's or set 1's figures shows.
 core::CourseRecord homeCourse(float backRating = 36.0f, float backSlope = 125) {
-    core::CourseRecord c;
-    c.CourseName = "HOME COURSE";
-    c.CourseId = "HOM";
-    c.RatingName[0] = "WHITE";
+    core::CourseRecord c = handicap_tests::homeCourse(backRating, backSlope);
     c.RatingName[1] = "RED";
-    c.MenRating[0] = 35.5f;
-    c.MenRating[1] = 121;
-    c.MenRating[2] = backRating;
-    c.MenRating[3] = backSlope;
     c.LadyRating[0] = 30.0f;
     c.LadyRating[1] = 100;
     c.LadyRating[6] = 37.0f;

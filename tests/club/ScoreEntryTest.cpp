@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "club/ScoreEntry.h"
-#include "support/Doubles.h"
+#include "support/ClubBuilders.h"
 
 using namespace club;
 using core::MemberRecord;
@@ -117,9 +117,7 @@ struct ScoreEntrySession : ::testing::Test {
     int addMember(int number, MemberRecord m = {}) {
         m.MemberNumber = static_cast<std::int16_t>(number);
         m.LastName = "PAR";
-        int rec = data.members.append(m);
-        data.memberIndex.add(rec, number, m.LastName);
-        return rec;
+        return testing_support::addMember(data, m);
     }
 };
 

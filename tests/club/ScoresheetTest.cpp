@@ -6,6 +6,7 @@
 
 #include "club/Scoresheet.h"
 #include "core/Dates.h"
+#include "handicap/Builders.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -15,30 +16,15 @@ using handicap::Rules;
 
 namespace {
 
-constexpr core::Date Today{2026, 12, 13};
+using handicap_tests::Round;
+using handicap_tests::Today;
 
-struct Round {
-    double differential = 0;
-    std::string date;
-    char flag = ' ';
-    int score = 80;
-    int putts = 0;
-    std::string courseId = "HOM";
-};
-
-MemberRecord memberWith(const std::vector<Round>& rounds) {
-    MemberRecord m;
+// John Smith, member 101, with these rounds.
+MemberRecord smithWith(const std::vector<Round>& rounds) {
+    MemberRecord m = handicap_tests::memberWith(rounds);
     m.FirstName = "JOHN";
     m.LastName = "SMITH";
     m.MemberNumber = 101;
-    for (std::size_t i = 0; i < rounds.size(); ++i) {
-        m.Differential[i] = static_cast<float>(rounds[i].differential);
-        m.ScoreDate[i] = rounds[i].date;
-        m.ScoreFlag[i].bytes[0] = rounds[i].flag;
-        m.Score[i] = static_cast<std::int16_t>(rounds[i].score);
-        m.Putts[i] = static_cast<std::int16_t>(rounds[i].putts);
-        m.ScoreCourseId[i] = rounds[i].courseId;
-    }
     return m;
 }
 
@@ -53,13 +39,8 @@ std::vector<Round> daily(const std::vector<double>& differentials, char flag = '
 
 // The home course: men's set 1 rated 35.5 + 36.0 with slopes 120 and 125.
 core::CourseRecord homeCourse(float fr = 35.5f, float fs = 120, float br = 36.0f, float bs = 125) {
-    core::CourseRecord c;
+    core::CourseRecord c = handicap_tests::courseWith(fr, fs, br, bs);
     c.CourseName = "HOME";
-    c.CourseId = "HOM";
-    c.MenRating[0] = fr;
-    c.MenRating[1] = fs;
-    c.MenRating[2] = br;
-    c.MenRating[3] = bs;
     return c;
 }
 
@@ -165,7 +146,7 @@ TEST(ScoresheetGrid, ShowsSlotsZeroToNineteenWithZerosBlank) {
     std::vector<Round> rounds = daily(std::vector<double>(21, 10.0));
     rounds[0] = {-1.5, "12-12-26", 'T', 70, 29, "HOM"};
     rounds[19] = {0.0, "11-20-26", 'N', 40, 0, "OAK"};
-    const ScoreGrid grid = historyGrid(memberWith(rounds));
+    const ScoreGrid grid = historyGrid(smithWith(rounds));
     EXPECT_EQ(grid[0], (GridCells{"12-12-26", "-1.5", "70", "29", "T", "HOM"}));
     EXPECT_EQ(grid[19], (GridCells{"11-20-26", "", "40", "", "N", "OAK"}));
     EXPECT_EQ(grid[1].differential, "10.0");
@@ -186,7 +167,7 @@ TEST(ScoresheetGrid, ClickedCellSelectsTheSlotOfItsHalf) {
 }
 
 TEST(ScoresheetGrid, SortedViewWithoutNineHoleRoundsHasNothingToShow) {
-    const MemberRecord m = memberWith(daily({10.0, 12.0, 8.0}));
+    const MemberRecord m = smithWith(daily({10.0, 12.0, 8.0}));
     EXPECT_FALSE(sortedGrid(m, Kind::Nine).has_value());
     ASSERT_TRUE(sortedGrid(m, Kind::Eighteen).has_value());
 }
@@ -200,7 +181,7 @@ TEST(ScoresheetGrid, SortedViewTakesTheFirstTwentyRoundsOfTheKindLowestFirst) {
     rounds[1].flag = 'N';
     rounds[1].differential = 1.0;
     rounds[5].flag = 'T';
-    const MemberRecord m = memberWith(rounds);
+    const MemberRecord m = smithWith(rounds);
 
     auto grid = sortedGrid(m, Kind::Eighteen);
     ASSERT_TRUE(grid);
@@ -243,7 +224,7 @@ TEST(ScoresheetComment, DifferenceBandsForBothKinds) {
         {0.0, 5.0, ' ', 0}, {0.0, 5.0, 'N', 0},
     };
     for (const Case& c : cases) {
-        MemberRecord m = memberWith({{c.differential, "12-12-26", c.flag}});
+        MemberRecord m = smithWith({{c.differential, "12-12-26", c.flag}});
         (c.flag == 'N' ? m.HandicapIndex9 : m.HandicapIndex18) = static_cast<float>(c.index);
         // The index of the other kind never decides.
         (c.flag == 'N' ? m.HandicapIndex18 : m.HandicapIndex9) = 30.0f;
@@ -255,7 +236,7 @@ TEST(ScoresheetComment, LineCarriesTheCommentAndTheFirstName) {
     core::SettingsRecord settings = core::SettingsRecord::blank();
     settings.Comment[0] = "  Well played ";
     settings.Comment[3] = "";
-    MemberRecord m = memberWith({{10.0, "12-12-26"}});
+    MemberRecord m = smithWith({{10.0, "12-12-26"}});
     m.HandicapIndex18 = 12.0f;
     EXPECT_EQ(commentLine(m, settings), "       Well played, JOHN        ");
 
@@ -330,7 +311,7 @@ TEST(ScoresheetEdit, MissingFigureIsFilledIn) {
 }
 
 TEST(ScoresheetEdit, RoundEnteredWithADifferentialOnlyGetsItsScoreAndTheHandicapIsRecalculated) {
-    MemberRecord m = memberWith(daily({10.0, 11.0, 12.0, 13.0}));
+    MemberRecord m = smithWith(daily({10.0, 11.0, 12.0, 13.0}));
     m.Games18 = 4;
     ASSERT_EQ(m.HandicapIndex18, 0);
     // A fifth round in the empty slot 4, older than the others.
@@ -347,7 +328,7 @@ TEST(ScoresheetEdit, RoundEnteredWithADifferentialOnlyGetsItsScoreAndTheHandicap
 }
 
 TEST(ScoresheetEdit, EditedDateIsPutInDateOrder) {
-    MemberRecord m = memberWith(daily({10.0, 11.0, 12.0}));
+    MemberRecord m = smithWith(daily({10.0, 11.0, 12.0}));
     applyScoresheetEdit(m, rowEdit(2, {"12-11-26", "12.0", "92", "", "", "HOM"}), homeCourse(), Rules::Rcga, Today);
     EXPECT_EQ(slotDated(m, "12-11-26"), 0);
     EXPECT_EQ(m.Score[0], 92);
@@ -357,7 +338,7 @@ TEST(ScoresheetEdit, EditedDateIsPutInDateOrder) {
 TEST(ScoresheetEdit, ClearedRoundIsRemovedAndTheCountOfItsKindLowered) {
     std::vector<Round> rounds = daily({10.0, 11.0, 12.0, 13.0, 14.0, 15.0});
     rounds[4].flag = 'N';
-    MemberRecord m = memberWith(rounds);
+    MemberRecord m = smithWith(rounds);
     m.Games18 = 5;
     m.Games9 = 1;
     m.HandicapIndex18 = 9.6f;
@@ -383,7 +364,7 @@ TEST(ScoresheetEdit, ClearingTheLastSlotOrAnEmptyRowLeavesTheCountsRight) {
     std::vector<Round> rounds;
     for (int i = 0; i < core::HistorySlots; ++i)
         rounds.push_back({10.0, core::dateText(core::dateKey(std::string("12-10-26")) - i), ' ', 80 + i % 10});
-    MemberRecord m = memberWith(rounds);
+    MemberRecord m = smithWith(rounds);
     m.Games18 = 0;  // after a year-end reset the history stays while the counts start again
     const std::string last = m.ScoreDate[19].trimmed();
     applyScoresheetEdit(m, rowEdit(19, {}), homeCourse(), Rules::Rcga, Today);
@@ -393,7 +374,7 @@ TEST(ScoresheetEdit, ClearingTheLastSlotOrAnEmptyRowLeavesTheCountsRight) {
     EXPECT_EQ(m.ScoreDate[39].str(), "        ");
     EXPECT_EQ(m.Games18, 0);
 
-    MemberRecord few = memberWith(daily({10.0, 11.0}));
+    MemberRecord few = smithWith(daily({10.0, 11.0}));
     few.Games18 = 2;
     applyScoresheetEdit(few, rowEdit(15, {}), homeCourse(), Rules::Rcga, Today);
     EXPECT_EQ(roundsIn(few), 2);
@@ -404,7 +385,7 @@ TEST(ScoresheetEdit, RcgaTournamentListFollowsTheFlag) {
     auto tournamentMember = [] {
         std::vector<Round> rounds = daily({10.0, 4.0, 12.0});
         rounds[1].flag = 'T';
-        MemberRecord m = memberWith(rounds);
+        MemberRecord m = smithWith(rounds);
         m.TournDiff[0] = 7.0f;  // another tournament round, long gone from the history
         m.TournDateKey[0] = core::dateKey(std::string("06-01-26"));
         m.TournDiff[1] = 4.0f;
@@ -465,7 +446,7 @@ TEST(ScoresheetEdit, RcgaTournamentListFollowsTheFlag) {
 }
 
 TEST(ScoresheetEdit, RingerboardHoleAloneChangesOnlyThatHole) {
-    MemberRecord m = memberWith(daily({10.0, 11.0}));
+    MemberRecord m = smithWith(daily({10.0, 11.0}));
     m.Ringer[4] = 5;
     m.HandicapIndex18 = 9.9f;  // left by an earlier recalculation; no recalculation now
     ScoresheetEdit e;
@@ -485,7 +466,7 @@ TEST(ScoresheetEdit, SaveWritesTheRecalculatedRecord) {
     testing_support::TempDir dir;
     core::RecordFile<MemberRecord> members;
     ASSERT_EQ(members.open(dir.file("members.txt")), 0);
-    MemberRecord m = memberWith(daily({10.0, 11.0, 12.0, 13.0}));
+    MemberRecord m = smithWith(daily({10.0, 11.0, 12.0, 13.0}));
     members.append(MemberRecord{});
     ASSERT_EQ(members.append(m), 2);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for member and course records in the handicap tests.
+// Small builders for member and course records in the handicap and club tests.
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@ struct Round {
     char flag = ' ';
     int score = 80;
     int putts = 0;
+    std::string courseId = "HOM";
 };
 
 inline core::MemberRecord memberWith(const std::vector<Round>& rounds, int sex = 0) {
@@ -28,7 +29,7 @@ inline core::MemberRecord memberWith(const std::vector<Round>& rounds, int sex =
         m.ScoreFlag[i].bytes[0] = rounds[i].flag;
         m.Score[i] = static_cast<std::int16_t>(rounds[i].score);
         m.Putts[i] = static_cast<std::int16_t>(rounds[i].putts);
-        m.ScoreCourseId[i] = "HOM";
+        m.ScoreCourseId[i] = rounds[i].courseId;
     }
     return m;
 }
@@ -61,6 +62,14 @@ inline core::CourseRecord courseWith(float fr, float fs, float br, float bs, flo
     c.LadyRating[1] = lfs;
     c.LadyRating[2] = lbr;
     c.LadyRating[3] = lbs;
+    return c;
+}
+
+// The home course of the examples: men's set 1 "WHITE", rated 35.5/121 on the front nine and
+// 36.0/125 on the back.
+inline core::CourseRecord homeCourse(float backRating = 36.0f, float backSlope = 125) {
+    core::CourseRecord c = courseWith(35.5f, 121, backRating, backSlope);
+    c.RatingName[0] = "WHITE";
     return c;
 }
 

@@ -4,16 +4,23 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QFocusEvent>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "support/Doubles.h"
+#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/KeyFilter.h"
+#include "ui/PickList.h"
 #include "ui/PointerNote.h"
+#include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
 using core::KeyMode;
@@ -225,4 +232,89 @@ TEST(TextCodec, Windows1252RoundTrip) {
     // NULs of a fresh settings record show as nothing.
     EXPECT_EQ(ui::fromRecord(std::string("AB\0\0", 4)), "AB");
     EXPECT_EQ(ui::fromRecordTrimmed("  SMITH    "), "SMITH");
+}
+
+TEST(PickList, FixedPitchWithTheNumberOutOfSight) {
+    std::unique_ptr<QListWidget> list(ui::makePickList("memberPickList", 4, 30));
+    EXPECT_EQ(list->objectName(), "memberPickList");
+    EXPECT_EQ(list->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(list->height(), list->fontMetrics().height() * 4 + 8);
+    EXPECT_EQ(list->minimumHeight(), list->maximumHeight());
+    EXPECT_EQ(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QString(30, 'W')));
+
+    // No rows and no width: the layout decides.
+    std::unique_ptr<QListWidget> free(ui::makePickList("memberList", 0));
+    EXPECT_NE(free->minimumHeight(), free->maximumHeight());
+    EXPECT_EQ(free->minimumWidth(), 0);
+}
+
+TEST(PickList, ShowsRecordLinesInPlaceOfTheOldOnes) {
+    std::unique_ptr<QListWidget> list(ui::makePickList("coursePickList", 5));
+    ui::showLines(list.get(), {"OLD"}, 0);
+    ui::showLines(list.get(), {"GLEN \xc9TANG", "OAK HILL"}, 1);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("GLEN \xc3\x89TANG"));
+    EXPECT_EQ(list->currentRow(), 1);
+    ui::showLines(list.get(), {"PINE"});
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), -1);
+}
+
+TEST(Boxes, BoxesButtonsAndCaptionsHaveTheirNamesAndParts) {
+    FakePrompts prompts;
+    QWidget form;
+    QLineEdit* box = ui::makeBox("lastNameBox", 5, KeyMode::Upper, prompts, &form);
+    EXPECT_EQ(box->parent(), &form);
+    EXPECT_EQ(box->objectName(), "lastNameBox");
+    QTest::keyClicks(box, "smithers");
+    EXPECT_EQ(box->text(), "SMITH");
+
+    std::unique_ptr<QLineEdit> digits(ui::makeBox("totalBox", 0, KeyMode::Digits, prompts));
+    EXPECT_EQ(digits->maxLength(), QLineEdit().maxLength());
+    QTest::keyClicks(digits.get(), "8x7");
+    EXPECT_EQ(digits->text(), "87");
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_EQ(ui::boxValue(digits.get()), 87);
+    digits->clear();
+    EXPECT_EQ(ui::boxValue(digits.get()), 0);
+
+    EXPECT_EQ(ui::fitNumberBox(digits.get(), 3), digits.get());
+    EXPECT_EQ(digits->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(digits->width(), digits->fontMetrics().horizontalAdvance("00000") + 8);
+    EXPECT_EQ(digits->minimumWidth(), digits->maximumWidth());
+
+    std::unique_ptr<QLabel> caption(ui::makeCaption("&Last Name", box));
+    EXPECT_EQ(caption->buddy(), box);
+    EXPECT_EQ(caption->text(), "&Last Name");
+
+    QPushButton* save = ui::makeButton("Sa&ve", "saveButton", &form);
+    EXPECT_EQ(save->parent(), &form);
+    EXPECT_EQ(save->objectName(), "saveButton");
+    EXPECT_EQ(save->text(), "Sa&ve");
+}
+
+TEST(Boxes, LeavingForAnotherControlIsNotAWindowOrPopupTakingTheFocus) {
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
+        {Qt::MouseFocusReason, true},         {Qt::OtherFocusReason, true},
+        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+    };
+    for (auto [reason, left] : cases) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        EXPECT_EQ(ui::leftForAnotherControl(&out), left) << reason;
+    }
+}
+
+TEST(Screen, SaveEntriesIsATitledYesNoQuestion) {
+    FakePrompts prompts;
+    prompts.answers = {core::PromptAnswer::Yes, core::PromptAnswer::No};
+    EXPECT_TRUE(ui::askSaveEntries(prompts));
+    EXPECT_FALSE(ui::askSaveEntries(prompts));
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
+    EXPECT_EQ(prompts.asked[0].text, "");
+    EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
+    EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
 }

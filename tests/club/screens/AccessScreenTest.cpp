@@ -10,44 +10,24 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 
-#include "club/ClubContext.h"
 #include "club/screens/AccessScreen.h"
-#include "core/ClubData.h"
-#include "support/Doubles.h"
+#include "support/ClubBuilders.h"
+#include "support/ClubFixture.h"
 #include "ui/HintPanel.h"
 #include "ui/TextCodec.h"
 
 using namespace club;
 using namespace club::screens;
-using testing_support::FakePrompts;
-using testing_support::FixedClock;
-using testing_support::FixedRandom;
-using testing_support::TempDir;
+using testing_support::memberRecord;
 
 namespace {
 
-struct Person {
-    int number;
-    const char* last;
-    const char* first;
-    float index18 = 0;
-    float index9 = 0;
-};
-
 // A club folder, the context over it, and a navigator that records what the screen opened.
-class AccessScreenTest : public ::testing::Test {
+class AccessScreenTest : public ::testing::Test, public testing_support::ClubFixture {
 protected:
-    TempDir dir;
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    core::ClubData data{dir.path()};
-    ClubContext ctx{data, prompts, clock, random};
-    Navigator nav;
     std::unique_ptr<AccessScreen> screen;
 
     int scoreEntry = 0, reservations = 0, maintenance = 0, quits = 0;
@@ -62,11 +42,7 @@ protected:
     }
 
     void writeSettings(const std::function<void(core::SettingsRecord&)>& change) {
-        core::SettingsRecord s = core::SettingsRecord::blank();
-        change(s);
-        auto image = s.encode();
-        std::ofstream(dir.file("settings.txt"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        testing_support::writeSettings(dir, change);
     }
     void memberMode(const char* code = "", const char* bulletin = "") {
         writeSettings([&](core::SettingsRecord& s) {
@@ -76,24 +52,10 @@ protected:
         });
     }
     // members.txt as written by another program; the start-up check builds the indexes.
-    void writeMembers(const std::vector<Person>& people) {
-        std::ofstream out(dir.file("members.txt"), std::ios::binary);
-        for (const auto& p : people) {
-            core::MemberRecord m;
-            m.MemberNumber = static_cast<std::int16_t>(p.number);
-            m.LastName = p.last;
-            m.FirstName = p.first;
-            m.HandicapIndex18 = p.index18;
-            m.HandicapIndex9 = p.index9;
-            auto image = m.encode();
-            out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-        }
-    }
+    void writeMembers(const std::vector<core::MemberRecord>& members) { testing_support::writeMembers(dir, members); }
     void club() {
-        writeMembers({{101, "SMITH", "JOHN", 12.4f, 6.1f},
-                      {205, "SMITHERS", "MARY", 22.0f, 11.3f},
-                      {120, "BROWN", "PAT", 8.3f},
-                      {412, "SMALL", "SUSAN", 18.7f, 9.0f}});
+        writeMembers({memberRecord(101, "SMITH", "JOHN", 12.4f, 6.1f), memberRecord(205, "SMITHERS", "MARY", 22.0f, 11.3f),
+                      memberRecord(120, "BROWN", "PAT", 8.3f), memberRecord(412, "SMALL", "SUSAN", 18.7f, 9.0f)});
     }
 
     void open() {
@@ -114,11 +76,7 @@ protected:
     }
 
     template <typename T>
-    T* find(const char* name) {
-        T* w = screen->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    T* find(const char* name) { return testing_support::find<T>(screen.get(), name); }
     QWidget* focused() { return QApplication::focusWidget(); }
     // Keys go where the keyboard focus is, as they would from the keyboard.
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -414,7 +372,7 @@ TEST_F(AccessScreenTest, ListingByLettersNumberAndEveryone) {
 
 TEST_F(AccessScreenTest, XAloneIsNoLookup) {
     memberMode();
-    writeMembers({{500, "XAVIER", "LUC"}, {101, "SMITH", "JOHN"}});
+    writeMembers({memberRecord(500, "XAVIER", "LUC"), memberRecord(101, "SMITH", "JOHN")});
     open();
     press(Qt::Key_D);
     type("x");
@@ -503,11 +461,7 @@ TEST_F(AccessScreenTest, ActivationReloadsMembersAndCourses) {
     {
         core::ClubData other(dir.path());
         ASSERT_TRUE(other.openDataFiles().ok());
-        core::MemberRecord m;
-        m.MemberNumber = 330;
-        m.LastName = "GREEN";
-        int rec = other.members.append(m);
-        other.memberIndex.add(rec, 330, m.LastName);
+        testing_support::addMember(other, memberRecord(330, "GREEN"));
         other.rewriteMemberIndexFiles();
         core::CourseRecord c;
         c.CourseName = "PINE VALLEY";

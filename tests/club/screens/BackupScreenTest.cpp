@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
 
 #include "club/screens/BackupScreen.h"
 #include "core/RecordFile.h"
 #include "support/ClubDoubles.h"
-#include "support/Doubles.h"
+#include "support/ClubFixture.h"
 
 using namespace club;
 using namespace club::screens;
@@ -25,16 +24,9 @@ namespace {
 const char* kFiles[] = {"members.txt", "courses.txt", "settings.txt", "ttimes.txt",
                         "rtimes.txt",  "index.txt",   "memix.txt",    "memnx.txt"};
 
-class BackupScreenTest : public ::testing::Test {
+class BackupScreenTest : public ::testing::Test, public ClubFixture {
 protected:
-    TempDir dir;
     TempDir stick;
-    core::ClubData data{dir.path()};
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    ClubContext ctx{data, prompts, clock, random};
-    Navigator nav;
     FolderPlaces places;
     int menuRestored = 0;
     int quits = 0;
@@ -52,24 +44,12 @@ protected:
     BackupScreen& open(const char* mode) {
         ctx.modeCode = mode;
         screen = std::make_unique<BackupScreen>(ctx, nav, places);
-        screen->show();
-        screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        EXPECT_TRUE(showActive(screen.get()));
         return *screen;
     }
-    void alt(Qt::Key key) {
-        QTest::keyClick(screen.get(), key, Qt::AltModifier);
-        const auto buttons = screen->findChildren<QPushButton*>();
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); });
-        }));
-    }
+    void alt(Qt::Key key) { pressAccessKey(screen.get(), key); }
     template <typename W>
-    W* find(const char* name) {
-        auto* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    W* find(const char* name) { return testing_support::find<W>(screen.get(), name); }
     void chooseOther(const std::string& typed) {
         auto* a = find<QRadioButton>("driveAOption");
         a->setFocus();

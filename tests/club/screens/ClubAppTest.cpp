@@ -11,38 +11,14 @@
 #include "club/screens/AccessScreen.h"
 #include "club/screens/ClubApp.h"
 #include "club/screens/MaintenanceMenu.h"
-#include "support/ClubDoubles.h"
-#include "support/Doubles.h"
+#include "support/ClubFixture.h"
 
 using namespace club;
 using namespace club::screens;
 using namespace testing_support;
 
-namespace {
-
-QWidget* topLevel(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    return nullptr;
-}
-
-struct AppFixture {
-    TempDir dir;
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    RecorderTournament tournament;
-    RecorderHelp help;
-    FolderPlaces places;
-    core::ClubData data{dir.path()};
-    ClubContext ctx{data, prompts, clock, random};
-    ClubApp app{ctx, {tournament, help, places}};
-};
-
-}  // namespace
-
 TEST(ClubApp, AccessScreenMenuAndBack) {
-    AppFixture f;
+    ClubProgramFixture f;
     f.app.start();
     ASSERT_TRUE(f.app.access().isVisible());
     EXPECT_TRUE(std::filesystem::exists(f.dir.file("memnx.txt")));
@@ -55,13 +31,13 @@ TEST(ClubApp, AccessScreenMenuAndBack) {
 
     // A screen opened from the menu returns to it when it closes.
     f.app.maintenance().findChild<QAction*>("defaultSettingsItem")->trigger();
-    QWidget* settings = topLevel("sup");
+    QWidget* settings = visibleWindow("sup");
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(f.app.maintenance().isMinimized());
     QTest::keyClick(settings, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(f.app.maintenance().isMinimized());
-    EXPECT_EQ(topLevel("sup"), nullptr);
+    EXPECT_EQ(visibleWindow("sup"), nullptr);
 
     // "&Return To Main Screen" brings the access screen back.
     QTest::mouseClick(f.app.maintenance().findChild<QPushButton*>("returnButton"), Qt::LeftButton);
@@ -71,7 +47,7 @@ TEST(ClubApp, AccessScreenMenuAndBack) {
 }
 
 TEST(ClubApp, ProgramEndsOnlyFromTheMenu) {
-    AppFixture f;
+    ClubProgramFixture f;
     f.app.start();
     f.app.access().close();
     EXPECT_TRUE(f.app.access().isVisible());
@@ -88,14 +64,14 @@ TEST(ClubApp, ProgramEndsOnlyFromTheMenu) {
 }
 
 TEST(ClubApp, CourseItemsOpenCourseMaintenance) {
-    AppFixture f;
+    ClubProgramFixture f;
     f.app.start();
     QTest::keyClick(&f.app.access(), Qt::Key_M);
     auto* add = f.app.maintenance().findChild<QAction*>("addCourseItem");
     f.app.maintenance().refreshItems();
     ASSERT_TRUE(add->isEnabled());
     add->trigger();
-    QWidget* courses = topLevel("gcr");
+    QWidget* courses = visibleWindow("gcr");
     ASSERT_NE(courses, nullptr);
     EXPECT_EQ(f.ctx.modeCode, "A");
     courses->close();
@@ -104,7 +80,7 @@ TEST(ClubApp, CourseItemsOpenCourseMaintenance) {
 }
 
 TEST(ClubApp, MembershipItemsOpenMembershipData) {
-    AppFixture f;
+    ClubProgramFixture f;
     f.app.start();
     QTest::keyClick(&f.app.access(), Qt::Key_M);
     f.app.maintenance().refreshItems();
@@ -116,16 +92,16 @@ TEST(ClubApp, MembershipItemsOpenMembershipData) {
     // No course yet: adding is refused, editing is not.
     add->trigger();
     EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{"No Courses Entered!"}));
-    EXPECT_EQ(topLevel("adm"), nullptr);
+    EXPECT_EQ(visibleWindow("adm"), nullptr);
     edit->trigger();
-    QWidget* screen = topLevel("adm");
+    QWidget* screen = visibleWindow("adm");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), "Edit Membership Record");
     EXPECT_TRUE(f.app.maintenance().isMinimized());
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     QTest::keyClick(screen, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_EQ(topLevel("adm"), nullptr);
+    EXPECT_EQ(visibleWindow("adm"), nullptr);
     EXPECT_FALSE(f.app.maintenance().isMinimized());
     EXPECT_EQ(f.ctx.modeCode, "");
 
@@ -133,7 +109,7 @@ TEST(ClubApp, MembershipItemsOpenMembershipData) {
     home.CourseName = "HOME";
     ASSERT_EQ(f.data.courses.append(home), 1);
     add->trigger();
-    screen = topLevel("adm");
+    screen = visibleWindow("adm");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), "Add Membership Record");
     screen->close();

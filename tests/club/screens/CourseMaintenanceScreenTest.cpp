@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "club/screens/CourseMaintenanceScreen.h"
-#include "support/Doubles.h"
+#include "support/ClubFixture.h"
 #include "ui/HintPanel.h"
 
 using namespace club;
@@ -37,39 +37,26 @@ CourseRecord course(const char* name, float menFront = 35.4f) {
     return c;
 }
 
-struct CourseScreen : ::testing::Test {
-    testing_support::TempDir dir;
-    core::ClubData data{dir.path()};
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    ClubContext context{data, prompts, clock, random};
-    Navigator navigator;
+struct CourseScreen : ::testing::Test, testing_support::ClubFixture {
     int menuRestored = 0;
     std::unique_ptr<CourseMaintenanceScreen> screen;
 
     void SetUp() override {
         ASSERT_TRUE(data.openDataFiles().ok());
-        navigator.showMaintenance = [this] { ++menuRestored; };
+        nav.showMaintenance = [this] { ++menuRestored; };
     }
     void addCourses(std::initializer_list<CourseRecord> courses) {
         for (const auto& c : courses) data.courses.append(c);
         data.courseIndex.rebuild(data.courses);
     }
     void open(const char* mode) {
-        context.modeCode = mode;
-        screen = std::make_unique<CourseMaintenanceScreen>(context, navigator);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ctx.modeCode = mode;
+        screen = std::make_unique<CourseMaintenanceScreen>(ctx, nav);
+        ASSERT_TRUE(testing_support::showActive(screen.get()));
     }
 
     template <typename W = QWidget>
-    W* get(const QString& name) {
-        auto* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    W* get(const QString& name) { return testing_support::find<W>(screen.get(), name); }
     QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
     QLineEdit* par(bool ladies, int hole) { return box(QString(ladies ? "ladiesPar%1" : "menPar%1").arg(hole)); }
     void click(const QString& name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }

@@ -10,12 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
 
 #include "club/screens/DefaultSettingsScreen.h"
 #include "core/RecordFile.h"
-#include "support/Doubles.h"
+#include "support/ClubBuilders.h"
+#include "support/ClubFixture.h"
 
 using namespace club;
 using namespace club::screens;
@@ -23,32 +23,22 @@ using core::PromptAnswer;
 using namespace testing_support;
 
 namespace {
-class DefaultSettingsScreenTest : public ::testing::Test {
+class DefaultSettingsScreenTest : public ::testing::Test, public ClubFixture {
 protected:
-    TempDir dir;
-    core::ClubData data{dir.path()};
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    ClubContext ctx{data, prompts, clock, random};
-    Navigator nav;
     int menuRestored = 0;
     std::unique_ptr<DefaultSettingsScreen> screen;
 
     void SetUp() override {
-        core::SettingsRecord s = core::SettingsRecord::blank();
-        s.OperatorCode = "1357";
-        s.EntryMode = "M";
-        s.CodeDigits = 4;
-        s.PuttMode = 3;
-        s.Comment[2] = "OUTSTANDING";
-        s.Bulletin = "COURSE CLOSED MONDAY\r\nSEE YOU TUESDAY";
-        s.UsgaRules = "Y";
-        s.MinLeadDays = 2;
-        core::RecordFile<core::SettingsRecord> file;
-        file.open(dir.file("settings.txt"));
-        file.write(1, s);
-        file.close();
+        writeSettings(dir, [](core::SettingsRecord& s) {
+            s.OperatorCode = "1357";
+            s.EntryMode = "M";
+            s.CodeDigits = 4;
+            s.PuttMode = 3;
+            s.Comment[2] = "OUTSTANDING";
+            s.Bulletin = "COURSE CLOSED MONDAY\r\nSEE YOU TUESDAY";
+            s.UsgaRules = "Y";
+            s.MinLeadDays = 2;
+        });
         ASSERT_TRUE(data.openDataFiles().ok());
         nav.showMaintenance = [this] { ++menuRestored; };
     }
@@ -57,25 +47,12 @@ protected:
     }
     DefaultSettingsScreen& open() {
         screen = std::make_unique<DefaultSettingsScreen>(ctx, nav);
-        screen->show();
-        screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        EXPECT_TRUE(showActive(screen.get()));
         return *screen;
     }
-    // A button's access key clicks it a moment later, as the button shows itself pressed first.
-    void alt(Qt::Key key) {
-        QTest::keyClick(screen.get(), key, Qt::AltModifier);
-        const auto buttons = screen->findChildren<QPushButton*>();
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); });
-        }));
-    }
+    void alt(Qt::Key key) { pressAccessKey(screen.get(), key); }
     template <typename W>
-    W* find(const char* name) {
-        auto* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    W* find(const char* name) { return testing_support::find<W>(screen.get(), name); }
     core::SettingsRecord onDisk() {
         auto bytes = core::readWholeFile(dir.file("settings.txt")).value();
         return core::SettingsRecord::decode(bytes.data());

@@ -13,7 +13,7 @@
 #include "club/screens/MaintenanceMenu.h"
 #include "core/RecordFile.h"
 #include "support/ClubDoubles.h"
-#include "support/Doubles.h"
+#include "support/ClubFixture.h"
 
 using namespace club;
 using namespace club::screens;
@@ -42,15 +42,8 @@ struct Opened {
     }
 };
 
-class MaintenanceMenuTest : public ::testing::Test {
+class MaintenanceMenuTest : public ::testing::Test, public ClubFixture {
 protected:
-    TempDir dir;
-    core::ClubData data{dir.path()};
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    ClubContext ctx{data, prompts, clock, random};
-    Navigator nav;
     RecorderTournament tournament;
     RecorderHelp help;
     std::vector<Opened> opened;
@@ -91,16 +84,10 @@ protected:
     }
     MaintenanceMenu& show() {
         menu = std::make_unique<MaintenanceMenu>(ctx, nav, tournament, help);
-        menu->show();
-        menu->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+        EXPECT_TRUE(showActive(menu.get()));
         return *menu;
     }
-    QAction* item(const char* name) {
-        auto* a = menu->findChild<QAction*>(name);
-        EXPECT_NE(a, nullptr) << name;
-        return a;
-    }
+    QAction* item(const char* name) { return testing_support::find<QAction>(menu.get(), name); }
 };
 }  // namespace
 

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "club/screens/MembershipDataScreen.h"
-#include "support/Doubles.h"
+#include "handicap/Builders.h"
+#include "support/ClubBuilders.h"
+#include "support/ClubFixture.h"
 
 using namespace club;
 using namespace club::screens;
@@ -21,62 +23,30 @@ using testing_support::FakePrompts;
 
 namespace {
 
-core::CourseRecord homeCourse() {
-    core::CourseRecord c;
-    c.CourseName = "HOME COURSE";
-    c.CourseId = "HOM";
-    c.RatingName[0] = "WHITE";
-    c.MenRating[0] = 35.5f;
-    c.MenRating[1] = 121;
-    c.MenRating[2] = 36.0f;
-    c.MenRating[3] = 125;
-    return c;
-}
-
-struct MembershipScreen : ::testing::Test {
-    testing_support::TempDir dir;
-    core::ClubData data{dir.path()};
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    ClubContext context{data, prompts, clock, random};
-    Navigator navigator;
+struct MembershipScreen : ::testing::Test, testing_support::ClubFixture {
     int menuRestored = 0;
     std::unique_ptr<MembershipDataScreen> screen;
 
     void SetUp() override {
         ASSERT_TRUE(data.openDataFiles().ok());
-        ASSERT_EQ(data.courses.append(homeCourse()), 1);
+        ASSERT_EQ(data.courses.append(handicap_tests::homeCourse()), 1);
         data.settings.CodeSelection = "M";
-        navigator.showMaintenance = [this] { ++menuRestored; };
+        nav.showMaintenance = [this] { ++menuRestored; };
     }
     int addMember(const char* last, int number, float index18 = 0, float index9 = 0, int games18 = 0) {
-        MemberRecord m;
-        m.LastName = last;
-        m.FirstName = "PAT";
-        m.MemberNumber = static_cast<std::int16_t>(number);
-        m.HandicapIndex18 = index18;
-        m.HandicapIndex9 = index9;
+        MemberRecord m = testing_support::memberRecord(number, last, "PAT", index18, index9);
         m.Games18 = static_cast<std::int16_t>(games18);
         m.TeeTimeCount = 4;
-        const int rec = data.members.append(m);
-        data.memberIndex.add(rec, number, m.LastName);
-        return rec;
+        return testing_support::addMember(data, m);
     }
     void open(const char* mode) {
-        context.modeCode = mode;
-        screen = std::make_unique<MembershipDataScreen>(context, navigator);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ctx.modeCode = mode;
+        screen = std::make_unique<MembershipDataScreen>(ctx, nav);
+        ASSERT_TRUE(testing_support::showActive(screen.get()));
     }
 
     template <typename W = QWidget>
-    W* get(const QString& name) {
-        auto* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    W* get(const QString& name) { return testing_support::find<W>(screen.get(), name); }
     QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
     QComboBox* list(const QString& name) { return get<QComboBox>(name); }
     QTabWidget* tabs() { return get<QTabWidget>("tabs"); }
@@ -292,7 +262,7 @@ TEST_F(MembershipScreen, EditModeFindsByNumberAndShowsTheMember) {
     lookUp("102");
     EXPECT_EQ(box("lastNameBox")->text(), "BROWN");
     EXPECT_EQ(focused(), box("lastNameBox"));
-    EXPECT_EQ(context.currentMemberRecord, rec);
+    EXPECT_EQ(ctx.currentMemberRecord, rec);
     EXPECT_EQ(box("numberBox")->text(), "102");
     EXPECT_EQ(box("indexBox")->text(), "12.3");
     EXPECT_EQ(box("gamesBox")->text(), "35");
@@ -413,7 +383,7 @@ TEST_F(MembershipScreen, ExitAsksSaveEntriesOnlyForUnsavedEntries) {
         EXPECT_EQ(data.members.count() - before, c.saved);
         EXPECT_FALSE(screen->isVisible());
         EXPECT_EQ(menuRestored, 1);
-        EXPECT_EQ(context.modeCode, "");
+        EXPECT_EQ(ctx.modeCode, "");
     }
 }
 
@@ -436,7 +406,7 @@ TEST_F(MembershipScreen, EscLeavesAtOnce) {
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(menuRestored, 1);
-    EXPECT_EQ(context.modeCode, "");
+    EXPECT_EQ(ctx.modeCode, "");
     EXPECT_EQ(data.members.count(), 0);
 }
 

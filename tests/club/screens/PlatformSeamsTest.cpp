@@ -15,7 +15,7 @@
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/QuilletProgram.h"
 #include "support/ClubDoubles.h"
-#include "support/Doubles.h"
+#include "support/ClubFixture.h"
 
 using namespace club;
 using namespace club::screens;
@@ -59,57 +59,43 @@ TEST(QuilletProgram, WaitsForTheProgramToEnd) {
 }
 
 TEST(QuilletProgram, MenuWaitsMinimisedForTheStandInAndComesBack) {
-    TempDir dir;
-    writeStandIn(dir.path(), "sleep 0.4\ntouch \"$(dirname \"$0\")/ended\"");
-    core::ClubData data(dir.path());
-    ASSERT_TRUE(data.openDataFiles().ok());
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    ClubContext ctx(data, prompts, clock, random);
-    Navigator nav;
-    QuilletProgram program(QString::fromStdString(dir.path()));
+    ClubFixture f;
+    writeStandIn(f.dir.path(), "sleep 0.4\ntouch \"$(dirname \"$0\")/ended\"");
+    ASSERT_TRUE(f.data.openDataFiles().ok());
+    QuilletProgram program(QString::fromStdString(f.dir.path()));
     RecorderHelp help;
-    MaintenanceMenu menu(ctx, nav, program, help);
-    menu.show();
-    menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    MaintenanceMenu menu(f.ctx, f.nav, program, help);
+    ASSERT_TRUE(showActive(&menu));
 
     bool minimisedMeanwhile = false, disabledMeanwhile = false, endedMeanwhile = true;
     QTimer::singleShot(150, [&] {
         minimisedMeanwhile = menu.isMinimized();
         disabledMeanwhile = !menu.isEnabled();
-        endedMeanwhile = std::filesystem::exists(dir.file("ended"));
+        endedMeanwhile = std::filesystem::exists(f.dir.file("ended"));
     });
     menu.findChild<QAction*>("tournamentsItem")->trigger();
 
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Start Quillet?"});
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Start Quillet?"});
     EXPECT_TRUE(minimisedMeanwhile);
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_FALSE(endedMeanwhile);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("ended")));
+    EXPECT_TRUE(std::filesystem::exists(f.dir.file("ended")));
     EXPECT_FALSE(menu.isMinimized());
     EXPECT_TRUE(menu.isEnabled());
-    EXPECT_TRUE(data.members.isOpen());
+    EXPECT_TRUE(f.data.members.isOpen());
     menu.hide();
 }
 
 TEST(QuilletProgram, ProgramThatCannotStartRestoresTheMenuSilently) {
-    TempDir dir;
-    writeStandIn(dir.path(), "exit 0", false);  // readable, not executable
-    core::ClubData data(dir.path());
-    ASSERT_TRUE(data.openDataFiles().ok());
-    FakePrompts prompts;
-    FixedClock clock;
-    FixedRandom random;
-    ClubContext ctx(data, prompts, clock, random);
-    Navigator nav;
-    QuilletProgram program(QString::fromStdString(dir.path()));
+    ClubFixture f;
+    writeStandIn(f.dir.path(), "exit 0", false);  // readable, not executable
+    ASSERT_TRUE(f.data.openDataFiles().ok());
+    QuilletProgram program(QString::fromStdString(f.dir.path()));
     RecorderHelp help;
-    MaintenanceMenu menu(ctx, nav, program, help);
+    MaintenanceMenu menu(f.ctx, f.nav, program, help);
     menu.show();
     menu.findChild<QAction*>("tournamentsItem")->trigger();
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Start Quillet?"});
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Start Quillet?"});
     EXPECT_FALSE(menu.isMinimized());
     EXPECT_TRUE(menu.isEnabled());
     menu.hide();

@@ -16,8 +16,8 @@
 #include "club/screens/ClubApp.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "core/Dates.h"
-#include "support/ClubDoubles.h"
-#include "support/Doubles.h"
+#include "support/ClubBuilders.h"
+#include "support/ClubFixture.h"
 #include "ui/PointerNote.h"
 
 using namespace club;
@@ -63,12 +63,9 @@ MemberRecord member(int sex = 0, int rounds = 0) {
     return m;
 }
 
-struct ScoreEntryScreenTest : ::testing::Test {
-    testing_support::TempDir dir;
+// The data is opened afresh within a test, so it and the context stand apart from the seams.
+struct ScoreEntryScreenTest : ::testing::Test, testing_support::ClubSeams {
     std::optional<core::ClubData> data;
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
     std::optional<ClubContext> context;
     Navigator navigator;
     ui::PointerNote note;
@@ -96,8 +93,7 @@ struct ScoreEntryScreenTest : ::testing::Test {
     }
     int addMember(int number, MemberRecord m = member()) {
         m.MemberNumber = static_cast<std::int16_t>(number);
-        const int rec = data->members.append(m);
-        data->memberIndex.add(rec, number, m.LastName);
+        const int rec = testing_support::addMember(*data, m);
         data->rewriteMemberIndexFiles();
         return rec;
     }
@@ -109,17 +105,11 @@ struct ScoreEntryScreenTest : ::testing::Test {
     }
     void open() {
         screen = std::make_unique<ScoreEntryScreen>(*context, navigator, &note);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ASSERT_TRUE(testing_support::showActive(screen.get()));
     }
 
     template <typename W = QWidget>
-    W* get(const QString& name) {
-        auto* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    W* get(const QString& name) { return testing_support::find<W>(screen.get(), name); }
     QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
     QLineEdit* hole(int h) { return box(QString("holeBox%1").arg(h)); }
     QString text(const QString& name) { return get<QLabel>(name)->text(); }
@@ -544,14 +534,9 @@ TEST_F(ScoreEntryScreenTest, HintsShowInTheBottomPanel) {
 
 // ---- in the club program ------------------------------------------------------------------------
 
-QWidget* openWindow(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    return nullptr;
-}
+struct ScoreEntryInTheClubProgram : ::testing::Test, testing_support::ClubProgramFixture {};
 
-TEST(ScoreEntryInTheClubProgram, EnterScoresOpensItForTheMemberAndItsExitReturnsToTheAccessScreen) {
-    testing_support::TempDir dir;
+TEST_F(ScoreEntryInTheClubProgram, EnterScoresOpensItForTheMemberAndItsExitReturnsToTheAccessScreen) {
     {
         core::ClubData setup(dir.path());
         ASSERT_TRUE(setup.openDataFiles().ok());
@@ -563,22 +548,13 @@ TEST(ScoreEntryInTheClubProgram, EnterScoresOpensItForTheMemberAndItsExitReturns
         setup.members.append(m);
         setup.closeAll();
     }
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    core::ClubData data(dir.path());
-    ClubContext context(data, prompts, clock, random);
-    testing_support::RecorderTournament tournament;
-    testing_support::RecorderHelp help;
-    testing_support::FolderPlaces places;
-    ClubApp app(context, {tournament, help, places});
     app.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.access()));
 
     QTest::keyClick(&app.access(), 'E');
     QTest::keyClicks(QApplication::focusWidget(), "101");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QPointer<QWidget> scr = openWindow("scr");
+    QPointer<QWidget> scr = testing_support::visibleWindow("scr");
     ASSERT_NE(scr, nullptr);
     EXPECT_FALSE(app.access().isVisible());
     EXPECT_EQ(scr->findChild<QLabel*>("memberNamePanel")->text(), "PAT PARSONS");

@@ -20,8 +20,8 @@
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "core/Dates.h"
-#include "support/ClubDoubles.h"
-#include "support/Doubles.h"
+#include "handicap/Builders.h"
+#include "support/ClubFixture.h"
 
 // Readable failures for texts of the screen.
 QT_BEGIN_NAMESPACE
@@ -35,27 +35,13 @@ using testing_support::FakePrompts;
 
 namespace {
 
-struct Round {
-    double differential;
-    const char* date;
-    char flag = ' ';
-    int score = 80;
-    int putts = 0;
-};
+using handicap_tests::Round;
 
 MemberRecord member(int number, const char* first, const char* last, const std::vector<Round>& rounds) {
-    MemberRecord m;
+    MemberRecord m = handicap_tests::memberWith(rounds);
     m.MemberNumber = static_cast<std::int16_t>(number);
     m.FirstName = first;
     m.LastName = last;
-    for (std::size_t i = 0; i < rounds.size(); ++i) {
-        m.Differential[i] = static_cast<float>(rounds[i].differential);
-        m.ScoreDate[i] = rounds[i].date;
-        m.ScoreFlag[i].bytes[0] = rounds[i].flag;
-        m.Score[i] = static_cast<std::int16_t>(rounds[i].score);
-        m.Putts[i] = static_cast<std::int16_t>(rounds[i].putts);
-        m.ScoreCourseId[i] = "HOM";
-    }
     return m;
 }
 
@@ -65,14 +51,7 @@ std::vector<Round> fiveRounds() {
             {14.0, "12-05-26", ' ', 90, 33}, {11.0, "12-01-26", ' ', 86, 32}};
 }
 
-struct ScoresheetScreenTest : ::testing::Test {
-    testing_support::TempDir dir;
-    core::ClubData data{dir.path()};
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    ClubContext context{data, prompts, clock, random};
-    Navigator navigator;
+struct ScoresheetScreenTest : ::testing::Test, testing_support::ClubFixture {
     int accessShown = 0;
     int menuRestored = 0;
     int scoreEntryOpened = 0;
@@ -80,13 +59,11 @@ struct ScoresheetScreenTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(data.openDataFiles().ok());
-        navigator.showAccess = [this] { ++accessShown; };
-        navigator.showMaintenance = [this] { ++menuRestored; };
-        navigator.openScoreEntry = [this] { ++scoreEntryOpened; };
-        core::CourseRecord home;
+        nav.showAccess = [this] { ++accessShown; };
+        nav.showMaintenance = [this] { ++menuRestored; };
+        nav.openScoreEntry = [this] { ++scoreEntryOpened; };
+        core::CourseRecord home = handicap_tests::courseWith(35.5f, 120, 36.0f, 125);
         home.CourseName = "HOME";
-        home.CourseId = "HOM";
-        home.MenRating = {35.5f, 120, 36.0f, 125};
         data.courses.append(home);
     }
     int addMember(const MemberRecord& m) {
@@ -95,22 +72,16 @@ struct ScoresheetScreenTest : ::testing::Test {
         return record;
     }
     void setCurrent(int record) {
-        context.currentMemberRecord = record;
-        context.currentMemberNumber = data.members.read(record)->MemberNumber;
+        ctx.currentMemberRecord = record;
+        ctx.currentMemberNumber = data.members.read(record)->MemberNumber;
     }
     void open(ScoresheetUse use) {
-        screen = std::make_unique<ScoresheetScreen>(context, navigator, use);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen = std::make_unique<ScoresheetScreen>(ctx, nav, use);
+        ASSERT_TRUE(testing_support::showActive(screen.get()));
     }
 
     template <typename W = QWidget>
-    W* get(const QString& name) {
-        auto* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    W* get(const QString& name) { return testing_support::find<W>(screen.get(), name); }
     QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
     QString shown(const QString& name) { return get<QLabel>(name)->text(); }
     QTableWidget* grid() { return get<QTableWidget>("scoreGrid"); }
@@ -335,8 +306,8 @@ TEST_F(ScoresheetScreenTest, EditModePicksTheMemberByCodeOrLetters) {
     chooseByCode("101");
     EXPECT_EQ(shown("memberNamePanel"), "JOHN SMITH");
     EXPECT_EQ(cell(0, 0), "12-12-26");
-    EXPECT_EQ(context.currentMemberRecord, john);
-    EXPECT_EQ(context.currentMemberNumber, 101);
+    EXPECT_EQ(ctx.currentMemberRecord, john);
+    EXPECT_EQ(ctx.currentMemberNumber, 101);
     EXPECT_EQ(focused(), grid());
 
     auto* memberBox = box("memberBox");
@@ -589,25 +560,17 @@ std::vector<ScoresheetScreen*> openScoresheets() {
     return out;
 }
 
+struct ScoresheetInTheClubProgram : ::testing::Test, testing_support::ClubProgramFixture {};
+
 }  // namespace
 
-TEST(ScoresheetInTheClubProgram, DisplayScoresOpensTheListedMemberAndEscReturnsToTheAccessScreen) {
-    testing_support::TempDir dir;
+TEST_F(ScoresheetInTheClubProgram, DisplayScoresOpensTheListedMemberAndEscReturnsToTheAccessScreen) {
     {
         core::RecordFile<MemberRecord> members;
         ASSERT_EQ(members.open(dir.file("members.txt")), 0);
         members.append(member(100, "ANN", "JONES", {}));
         members.append(member(101, "JOHN", "SMITH", fiveRounds()));
     }
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    testing_support::RecorderTournament tournament;
-    testing_support::RecorderHelp help;
-    testing_support::FolderPlaces places;
-    core::ClubData data(dir.path());
-    ClubContext context(data, prompts, clock, random);
-    ClubApp app(context, {tournament, help, places});
     app.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.access()));
 
@@ -629,21 +592,11 @@ TEST(ScoresheetInTheClubProgram, DisplayScoresOpensTheListedMemberAndEscReturnsT
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(app.access().isVisible());
-    EXPECT_EQ(context.caller, CallerMark::AccessScreen);
+    EXPECT_EQ(ctx.caller, CallerMark::AccessScreen);
     EXPECT_TRUE(prompts.asked.empty());
 }
 
-TEST(ScoresheetInTheClubProgram, EditMemberScoresOpensEditModeFromTheMenuAndReturnsToIt) {
-    testing_support::TempDir dir;
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    testing_support::RecorderTournament tournament;
-    testing_support::RecorderHelp help;
-    testing_support::FolderPlaces places;
-    core::ClubData data(dir.path());
-    ClubContext context(data, prompts, clock, random);
-    ClubApp app(context, {tournament, help, places});
+TEST_F(ScoresheetInTheClubProgram, EditMemberScoresOpensEditModeFromTheMenuAndReturnsToIt) {
     app.start();
     QTest::keyClick(&app.access(), Qt::Key_M);
     ASSERT_TRUE(app.maintenance().isVisible());
@@ -658,7 +611,7 @@ TEST(ScoresheetInTheClubProgram, EditMemberScoresOpensEditModeFromTheMenuAndRetu
     auto sheets = openScoresheets();
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_TRUE(sheets[0]->editMode());
-    EXPECT_EQ(context.modeCode, "ES");
+    EXPECT_EQ(ctx.modeCode, "ES");
     EXPECT_TRUE(app.maintenance().isMinimized());
 
     sheets[0]->close();
@@ -669,26 +622,16 @@ TEST(ScoresheetInTheClubProgram, EditMemberScoresOpensEditModeFromTheMenuAndRetu
     EXPECT_TRUE(prompts.asked.empty());
 }
 
-TEST(ScoresheetInTheClubProgram, AfterAPostingEscGoesBackToScoreEntry) {
-    testing_support::TempDir dir;
+TEST_F(ScoresheetInTheClubProgram, AfterAPostingEscGoesBackToScoreEntry) {
     {
         core::RecordFile<MemberRecord> members;
         ASSERT_EQ(members.open(dir.file("members.txt")), 0);
         members.append(member(101, "JOHN", "SMITH", fiveRounds()));
     }
-    FakePrompts prompts;
-    testing_support::FixedClock clock;
-    testing_support::FixedRandom random;
-    testing_support::RecorderTournament tournament;
-    testing_support::RecorderHelp help;
-    testing_support::FolderPlaces places;
-    core::ClubData data(dir.path());
-    ClubContext context(data, prompts, clock, random);
-    ClubApp app(context, {tournament, help, places});
     app.start();
     data.settings.EntryMode = "M";
-    context.currentMemberNumber = 101;
-    context.currentMemberRecord = 1;
+    ctx.currentMemberNumber = 101;
+    ctx.currentMemberRecord = 1;
     app.access().hide();
 
     app.navigator().openScoresheet(ScoresheetUse::AfterPosting);
@@ -697,9 +640,7 @@ TEST(ScoresheetInTheClubProgram, AfterAPostingEscGoesBackToScoreEntry) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheets[0]));
     QTest::keyClick(sheets[0], Qt::Key_F4);
     EXPECT_FALSE(sheets[0]->isVisible());
-    QWidget* scoreEntry = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "scr" && w->isVisible()) scoreEntry = w;
+    QWidget* scoreEntry = testing_support::visibleWindow("scr");
     ASSERT_NE(scoreEntry, nullptr);
     EXPECT_FALSE(app.access().isVisible());
     scoreEntry->close();
