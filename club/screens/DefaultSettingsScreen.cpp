@@ -85,6 +85,8 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     auto* commentsLayout = new QFormLayout(commentsFrame_);
     for (int i = 0; i < 5; ++i) {
         comments_[i] = lineBox(commentsFrame_, ("commentBox" + std::to_string(i + 1)).c_str(), 40);
+        // A comment is read whole on the scoresheet: show all of its 40 characters.
+        comments_[i]->setMinimumWidth(comments_[i]->fontMetrics().horizontalAdvance(QString(40, 'M')) * 3 / 4);
         commentsLayout->addRow(CommentLabels[i], comments_[i]);
     }
     bulletinFrame_ = new QGroupBox("Add/Edit Bulletin", this);
