@@ -95,6 +95,7 @@ private:
 
 // Whole-file images (the index files): read whole, or deleted and written whole.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
+// Test set-up and sample data only: program code rewrites files through core/SafeFile.h.
 bool writeWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 bool fileExists(const std::string& path);
 bool removeFile(const std::string& path);

@@ -1,0 +1,104 @@
+#include "core/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace core {
+
+namespace {
+
+thread_local RewriteFaults* activeFaults = nullptr;
+
+bool injected(RewriteStep step, const std::string& path) {
+    return activeFaults != nullptr && activeFaults->failAt(step, path);
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Writes what produce() hands out into the temporary file, flushes it and renames it over path.
+template <typename Produce>
+bool rewrite(const std::string& path, Produce produce) {
+    const std::string temp = temporaryNameFor(path);
+    if (injected(RewriteStep::Create, path)) return false;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = !injected(RewriteStep::Write, path) && produce(fd);
+    ok = ok && !injected(RewriteStep::Flush, path) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && !injected(RewriteStep::Rename, path) && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+}  // namespace
+
+ScopedRewriteFaults::ScopedRewriteFaults(RewriteFaults& faults) : previous_(activeFaults) { activeFaults = &faults; }
+ScopedRewriteFaults::~ScopedRewriteFaults() { activeFaults = previous_; }
+
+std::string temporaryNameFor(const std::string& path) { return path + ".new"; }
+
+void syncFolderOf(const std::string& path) {
+    int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return rewrite(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+}
+
+bool copyFileSafely(const std::string& source, const std::string& target) {
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    bool ok = rewrite(target, [&](int out) {
+        std::vector<std::uint8_t> buffer(1 << 16);
+        for (;;) {
+            ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!writeAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+        }
+    });
+    ::close(in);
+    return ok;
+}
+
+bool replaceFileKeepingBackup(const std::string& path, const std::string& backupPath,
+                              const std::vector<std::uint8_t>& newBytes) {
+    struct stat st {};
+    bool backedUp = ::stat(path.c_str(), &st) == 0 ? copyFileSafely(path, backupPath) : replaceFile(backupPath, {});
+    return backedUp && replaceFile(path, newBytes);
+}
+
+}  // namespace core

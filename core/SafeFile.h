@@ -1,0 +1,56 @@
+#pragma once
+// The one way to rewrite a whole file so that nothing is lost: the new content goes under a
+// temporary name in the same folder, is flushed to disk, and is then renamed over the old name.
+// At every moment the file is either the whole old one or the whole new one.
+//
+// Files rewritten this way are replaced by a new inode: a caller holding the old file open must
+// reopen it afterwards to see the new content.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The steps of a rewrite, in order; a test seam can fail any of them.
+enum class RewriteStep { Create, Write, Flush, Rename };
+
+// Test seam: asked before each step; returning true makes that step fail as a disk error would.
+class RewriteFaults {
+public:
+    virtual ~RewriteFaults() = default;
+    virtual bool failAt(RewriteStep step, const std::string& finalPath) = 0;
+};
+
+// Installs the seam for the current thread until the guard goes; tests only.
+class ScopedRewriteFaults {
+public:
+    explicit ScopedRewriteFaults(RewriteFaults& faults);
+    ~ScopedRewriteFaults();
+    ScopedRewriteFaults(const ScopedRewriteFaults&) = delete;
+    ScopedRewriteFaults& operator=(const ScopedRewriteFaults&) = delete;
+
+private:
+    RewriteFaults* previous_;
+};
+
+// Replaces path with bytes (creating it when missing). False when any step failed; the file at
+// path is then untouched and the temporary file is removed.
+bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Copies source onto target through a small buffer, crash-safely as replaceFile does.
+// False when the source cannot be read or a step failed (target then untouched).
+bool copyFileSafely(const std::string& source, const std::string& target);
+
+// A purge's swap: afterwards path holds newBytes and backupPath holds what path held before
+// (a missing path counts as empty). The backup is written first, then path is replaced, so a
+// failure at any step leaves path whole (old or new) and reports false.
+bool replaceFileKeepingBackup(const std::string& path, const std::string& backupPath,
+                              const std::vector<std::uint8_t>& newBytes);
+
+// Flushes a folder's entry list so that a rename in it survives a power cut.
+void syncFolderOf(const std::string& path);
+
+// The temporary name a rewrite of path uses (same folder).
+std::string temporaryNameFor(const std::string& path);
+
+}  // namespace core

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/RecordFile.h"
+#include "core/SafeFile.h"
+#include "support/Doubles.h"
+
+using namespace core;
+using testing_support::TempDir;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Fails one chosen step of rewrites of one file.
+struct FailOneStep : RewriteFaults {
+    RewriteStep step;
+    std::string path;
+    FailOneStep(RewriteStep s, std::string p) : step(s), path(std::move(p)) {}
+    bool failAt(RewriteStep s, const std::string& p) override { return s == step && p == path; }
+};
+
+const RewriteStep kSteps[] = {RewriteStep::Create, RewriteStep::Write, RewriteStep::Flush, RewriteStep::Rename};
+
+}  // namespace
+
+TEST(SafeFile, ReplaceAndCopyGiveTheWholeNewContentAndLeaveNoTemporaryFile) {
+    TempDir dir;
+    const Bytes old{1, 2, 3, 4, 5}, fresh{9, 8};
+    ASSERT_TRUE(writeWholeFile(dir.file("a.txt"), old));
+    ASSERT_TRUE(replaceFile(dir.file("a.txt"), fresh));
+    EXPECT_EQ(readWholeFile(dir.file("a.txt")), fresh);
+    EXPECT_FALSE(fileExists(temporaryNameFor(dir.file("a.txt"))));
+
+    Bytes big(200000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(writeWholeFile(dir.file("big.txt"), big));
+    ASSERT_TRUE(copyFileSafely(dir.file("big.txt"), dir.file("copy.txt")));
+    EXPECT_EQ(readWholeFile(dir.file("copy.txt")), big);
+    EXPECT_FALSE(copyFileSafely(dir.file("missing.txt"), dir.file("copy.txt")));
+    EXPECT_EQ(readWholeFile(dir.file("copy.txt")), big);
+}
+
+TEST(SafeFile, AFailureAtAnyStepLeavesTheOldFileWhole) {
+    for (RewriteStep step : kSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDir dir;
+        const Bytes old{1, 2, 3};
+        ASSERT_TRUE(writeWholeFile(dir.file("a.txt"), old));
+        ASSERT_TRUE(writeWholeFile(dir.file("src.txt"), {7, 7}));
+        FailOneStep faults(step, dir.file("a.txt"));
+        ScopedRewriteFaults guard(faults);
+        EXPECT_FALSE(replaceFile(dir.file("a.txt"), {4, 5}));
+        EXPECT_EQ(readWholeFile(dir.file("a.txt")), old);
+        EXPECT_FALSE(copyFileSafely(dir.file("src.txt"), dir.file("a.txt")));
+        EXPECT_EQ(readWholeFile(dir.file("a.txt")), old);
+        EXPECT_FALSE(fileExists(temporaryNameFor(dir.file("a.txt"))));
+    }
+}
+
+TEST(SafeFile, PurgeSwapKeepsTheOldContentAsBackupAndNeverTearsTheFile) {
+    TempDir dir;
+    const Bytes old{1, 2, 3, 4}, kept{3, 4};
+    ASSERT_TRUE(writeWholeFile(dir.file("m.txt"), old));
+    ASSERT_TRUE(writeWholeFile(dir.file("m.bak"), {0}));
+    ASSERT_TRUE(replaceFileKeepingBackup(dir.file("m.txt"), dir.file("m.bak"), kept));
+    EXPECT_EQ(readWholeFile(dir.file("m.txt")), kept);
+    EXPECT_EQ(readWholeFile(dir.file("m.bak")), old);
+
+    for (const char* failing : {"m.txt", "m.bak"}) {
+        for (RewriteStep step : kSteps) {
+            SCOPED_TRACE(std::string(failing) + " " + std::to_string(static_cast<int>(step)));
+            ASSERT_TRUE(writeWholeFile(dir.file("m.txt"), old));
+            FailOneStep faults(step, dir.file(failing));
+            ScopedRewriteFaults guard(faults);
+            EXPECT_FALSE(replaceFileKeepingBackup(dir.file("m.txt"), dir.file("m.bak"), kept));
+            EXPECT_EQ(readWholeFile(dir.file("m.txt")), old);
+        }
+    }
+}
