@@ -79,3 +79,28 @@ TEST(SafeFile, PurgeSwapKeepsTheOldContentAsBackupAndNeverTearsTheFile) {
         }
     }
 }
+
+#include <atomic>
+#include <thread>
+
+#include "core/FolderLock.h"
+
+TEST(FolderLock, TwoHoldersInOneProcessExcludeEachOther) {
+    TempDir dir;
+    const std::string folder = dir.file("");
+    std::atomic<int> inside{0}, overlaps{0};
+    auto work = [&] {
+        for (int i = 0; i < 200; ++i) {
+            FolderLock lock(folder);
+            ASSERT_TRUE(lock.held());
+            if (inside.fetch_add(1) != 0) ++overlaps;
+            std::this_thread::yield();
+            inside.fetch_sub(1);
+        }
+    };
+    std::thread a(work), b(work);
+    a.join();
+    b.join();
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_TRUE(fileExists(folder + LockFileName));
+}
