@@ -24,9 +24,9 @@ std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, const
                                                const core::RecordFile<core::MemberRecord>& members) {
     const long number = core::leadingValue(typedCode);
     if (number <= 0 || number > 32767) return std::nullopt;
-    auto recordNo = indexes.findRecord(static_cast<int>(number));
-    // An index entry pointing past the file is no member.
-    if (!recordNo || !members.read(*recordNo)) return std::nullopt;
+    // Checked against the record: a stale index entry must never name another member.
+    auto recordNo = core::lookUpMemberNumber(indexes, members, static_cast<int>(number)).recordNo;
+    if (!recordNo) return std::nullopt;
     return IdentifiedMember{static_cast<int>(number), *recordNo};
 }
 

@@ -4,9 +4,9 @@ namespace club {
 
 core::StartupReport resetIndexes(core::ClubData& data) {
     data.closeAll();
-    for (const char* name : {core::TeeIndexFileName, core::MemberNumberIndexFileName, core::MemberNameIndexFileName})
-        core::removeFile(data.dataPath(name));  // a missing one is fine
-    return data.openDataFiles();
+    // The files are replaced, not deleted first: a program stopped half way leaves each index
+    // file whole, old or new, and the next start checks it against its record file either way.
+    return data.openDataFiles(core::IndexFiles::RebuildAll);
 }
 
 }  // namespace club

@@ -4,8 +4,8 @@
 
 namespace club {
 
-// Closes every file, deletes index.txt, memix.txt and memnx.txt and runs the start-up check,
-// which rebuilds all three from ttimes.txt and members.txt.
+// Closes every file and runs the start-up check, rebuilding index.txt, memix.txt and memnx.txt
+// from ttimes.txt and members.txt whatever the files held.
 core::StartupReport resetIndexes(core::ClubData& data);
 
 }  // namespace club

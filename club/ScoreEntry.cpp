@@ -105,7 +105,7 @@ bool ScoreEntry::takeUpMember(int recordNo, handicap::EntryMode mode) {
 }
 
 bool ScoreEntry::takeUpMemberNumber(int memberNumber) {
-    auto recordNo = ctx_.data.memberIndex.findRecord(memberNumber);
+    auto recordNo = ctx_.data.findMember(memberNumber);
     return recordNo && takeUpMember(*recordNo, handicap::EntryMode::Operator);
 }
 

@@ -24,10 +24,14 @@ void CourseIndex::sort() {
 void CourseIndex::rebuild(const RecordFile<CourseRecord>& courses) {
     entries.clear();
     const int count = courses.count();
-    for (int n = 1; n <= count; ++n) {
-        CourseRecord c = courses.read(n).value_or(CourseRecord{});
-        entries.push_back({static_cast<std::int16_t>(n), keyOf(c.CourseName)});
-    }
+    entries.reserve(static_cast<std::size_t>(count));
+    static const std::size_t nameAt = fieldOffset(&CourseRecord::CourseName);
+    courses.forEachImageUpTo(count, [&](int n, const std::uint8_t* image) {
+        CourseIndexEntry e;
+        e.recordNo = static_cast<std::int16_t>(n);
+        std::memcpy(e.key.data(), image + nameAt, 5);
+        entries.push_back(e);
+    });
     sort();
 }
 
@@ -46,12 +50,32 @@ void TeeTimeIndex::sort() {
     exchangeSort(entries, [](const TeeTimeIndexEntry& a, const TeeTimeIndexEntry& b) { return a.dateKey > b.dateKey; });
 }
 
-void TeeTimeIndex::rebuild(const RecordFile<TeeTimeRecord>& teeTimes) {
+void TeeTimeIndex::rebuild(const RecordFile<TeeTimeRecord>& teeTimes) { rebuild(teeTimes, teeTimes.count()); }
+
+int TeeTimeIndex::rebuild(const RecordFile<TeeTimeRecord>& teeTimes, int count) {
     entries.clear();
-    const int count = teeTimes.count();
-    for (int n = 1; n <= count; ++n)
-        entries.push_back({static_cast<std::int16_t>(n), teeTimes.read(n).value_or(TeeTimeRecord{}).TeeDate});
+    entries.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    static const std::size_t keyAt = fieldOffset(&TeeTimeRecord::TeeDate);
+    const int visited = teeTimes.forEachImageUpTo(count, [&](int n, const std::uint8_t* image) {
+        const std::uint8_t* p = image + keyAt;
+        const auto key = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        entries.push_back({static_cast<std::int16_t>(n), static_cast<std::int32_t>(key)});
+    });
     sort();
+    return visited;
+}
+
+bool TeeTimeIndex::usable(const std::vector<TeeTimeIndexEntry>& entries, int count) {
+    if (count < 0 || entries.size() != static_cast<std::size_t>(count)) return false;
+    std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        if (e.recordNo < 1 || e.recordNo > count || seen[static_cast<std::size_t>(e.recordNo)]) return false;
+        seen[static_cast<std::size_t>(e.recordNo)] = true;
+        if (i > 0 && e.dateKey < entries[i - 1].dateKey) return false;
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> TeeTimeIndex::fileImage() const {

@@ -40,7 +40,11 @@ public:
     std::vector<TeeTimeIndexEntry> entries;
 
     void rebuild(const RecordFile<TeeTimeRecord>& teeTimes);
+    // Over records 1 to count only (a count taken once); returns how many records were read.
+    int rebuild(const RecordFile<TeeTimeRecord>& teeTimes, int count);
     void sort();
+    // Entries read from index.txt can serve `count` bookings: each record once, in date-key order.
+    static bool usable(const std::vector<TeeTimeIndexEntry>& entries, int count);
     std::vector<std::uint8_t> fileImage() const;
     static std::vector<TeeTimeIndexEntry> entriesFrom(const std::vector<std::uint8_t>& bytes);
 };

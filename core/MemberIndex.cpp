@@ -99,26 +99,107 @@ void MemberIndexes::change(int recordNo, int oldNumber, int newNumber, const Fix
     }
 }
 
-void MemberIndexes::rebuild(const RecordFile<MemberRecord>& members) {
+void MemberIndexes::rebuild(const RecordFile<MemberRecord>& members) { rebuild(members, members.count()); }
+
+int MemberIndexes::rebuild(const RecordFile<MemberRecord>& members, int count) {
     clear();
-    const auto count = static_cast<std::size_t>(members.count());
-    // A record that cannot be read counts as a new, blank one: number 0, a key of spaces.
-    byNumber.resize(count);
-    byName.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto size = static_cast<std::size_t>(count > 0 ? count : 0);
+    byNumber.resize(size);
+    byName.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
         byNumber[i].recordNo = static_cast<std::int16_t>(i + 1);
         byName[i].recordNo = static_cast<std::int16_t>(i + 1);
     }
     // Only two fields of each record matter here; the rest is never decoded.
     static const std::size_t numberAt = fieldOffset(&MemberRecord::MemberNumber);
     static const std::size_t nameAt = fieldOffset(&MemberRecord::LastName);
-    members.forEachImage([&](int n, const std::uint8_t* image) {
+    const int visited = members.forEachImageUpTo(static_cast<int>(size), [&](int n, const std::uint8_t* image) {
         const auto i = static_cast<std::size_t>(n - 1);
         byNumber[i].memberNumber = le16(image + numberAt);
         std::memcpy(byName[i].key.data(), image + nameAt, byName[i].key.size());
     });
+    // Entries are still in record order here: cutting the tail drops exactly the records not read.
+    byNumber.resize(static_cast<std::size_t>(visited));
+    byName.resize(static_cast<std::size_t>(visited));
     sortByNumber();
     sortByName();
+    return visited;
+}
+
+namespace {
+// Every record number 1..count exactly once.
+template <typename Entry>
+bool coversEveryRecordOnce(const std::vector<Entry>& entries, int count) {
+    if (count < 0 || entries.size() != static_cast<std::size_t>(count)) return false;
+    std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+    for (const auto& e : entries) {
+        if (e.recordNo < 1 || e.recordNo > count || seen[static_cast<std::size_t>(e.recordNo)]) return false;
+        seen[static_cast<std::size_t>(e.recordNo)] = true;
+    }
+    return true;
+}
+
+bool keyBefore(const std::array<char, 5>& a, const std::array<char, 5>& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+}  // namespace
+
+bool MemberIndexes::usableNumberEntries(const std::vector<MemberNumberEntry>& entries, int count) {
+    if (!coversEveryRecordOnce(entries, count)) return false;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].memberNumber < entries[i - 1].memberNumber) return false;
+    return true;
+}
+
+bool MemberIndexes::usableNameEntries(const std::vector<MemberNameEntry>& entries, int count) {
+    if (!coversEveryRecordOnce(entries, count)) return false;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (keyBefore(entries[i].key, entries[i - 1].key)) return false;
+    return true;
+}
+
+bool MemberIndexes::agreesWith(const RecordFile<MemberRecord>& members) const {
+    const int count = members.count();
+    if (!usableNumberEntries(byNumber, count) || !usableNameEntries(byName, count)) return false;
+    std::vector<std::int16_t> numbers(static_cast<std::size_t>(count) + 1, 0);
+    std::vector<std::array<char, 5>> keys(static_cast<std::size_t>(count) + 1);
+    static const std::size_t numberAt = fieldOffset(&MemberRecord::MemberNumber);
+    static const std::size_t nameAt = fieldOffset(&MemberRecord::LastName);
+    const int visited = members.forEachImageUpTo(count, [&](int n, const std::uint8_t* image) {
+        numbers[static_cast<std::size_t>(n)] = le16(image + numberAt);
+        std::memcpy(keys[static_cast<std::size_t>(n)].data(), image + nameAt, 5);
+    });
+    if (visited != count) return false;
+    for (const auto& e : byNumber)
+        if (numbers[static_cast<std::size_t>(e.recordNo)] != e.memberNumber) return false;
+    for (const auto& e : byName)
+        if (keys[static_cast<std::size_t>(e.recordNo)] != e.key) return false;
+    return true;
+}
+
+NumberLookup lookUpMemberNumber(const MemberIndexes& indexes, const RecordFile<MemberRecord>& members, int memberNumber) {
+    NumberLookup out;
+    if (memberNumber <= 0 || memberNumber > MaxRecords) return out;
+    if (auto rec = indexes.findRecord(memberNumber)) {
+        auto m = members.read(*rec);
+        if (m && m->MemberNumber == memberNumber) {
+            out.recordNo = *rec;
+            return out;
+        }
+        out.indexStale = true;
+    }
+    static const std::size_t numberAt = fieldOffset(&MemberRecord::MemberNumber);
+    int found = 0;
+    members.forEachImage([&](int n, const std::uint8_t* image) {
+        if (found == 0 && le16(image + numberAt) == memberNumber) found = n;
+    });
+    if (found != 0) {
+        out.recordNo = found;
+        out.indexStale = true;
+    }
+    return out;
 }
 
 std::vector<std::uint8_t> MemberIndexes::numberFileImage() const {
@@ -182,7 +263,7 @@ PickList fillMemberPickList(std::string_view typed, PickListMode mode, const Mem
 
     long number = leadingValue(text);
     if (number > 0) {
-        auto rec = indexes.findRecord(static_cast<int>(number));
+        auto rec = lookUpMemberNumber(indexes, members, static_cast<int>(number > MaxRecords ? 0 : number)).recordNo;
         auto m = rec ? members.read(*rec) : std::nullopt;
         if (!m) {
             out.beep = true;

@@ -47,12 +47,36 @@ public:
     void change(int recordNo, int oldNumber, int newNumber, const FixedText<15>& oldName, const FixedText<15>& newName);
     // Both indexes from the records of members.txt, sorted.
     void rebuild(const RecordFile<MemberRecord>& members);
+    // The same over records 1 to count only, a count the caller took once: records appended
+    // meanwhile by another computer are left out, so the walk never outgrows the arrays. When the
+    // file has shrunk meanwhile, the indexes hold only the records still there. Returns their number.
+    int rebuild(const RecordFile<MemberRecord>& members, int count);
+
+    // Whether entries read from an index file can serve `count` records: one entry per record,
+    // every record number from 1 to count exactly once, in key order. Says nothing of whether
+    // each record still holds its key; lookups check that against the record itself.
+    static bool usableNumberEntries(const std::vector<MemberNumberEntry>& entries, int count);
+    static bool usableNameEntries(const std::vector<MemberNameEntry>& entries, int count);
+    // Both indexes usable for members.count() records, and every entry pointing at a record that
+    // holds its key (reads every record).
+    bool agreesWith(const RecordFile<MemberRecord>& members) const;
 
     std::vector<std::uint8_t> numberFileImage() const;
     std::vector<std::uint8_t> nameFileImage() const;
     static std::vector<MemberNumberEntry> numberEntriesFrom(const std::vector<std::uint8_t>& bytes);
     static std::vector<MemberNameEntry> nameEntriesFrom(const std::vector<std::uint8_t>& bytes);
 };
+
+// A lookup by member number checked against the record the index names.
+struct NumberLookup {
+    std::optional<int> recordNo;  // a record that holds the number, when there is one
+    bool indexStale = false;      // the index named the wrong record, or missed a number the file has
+};
+
+// Binary search in the number index, then the record is read to confirm it holds the number.
+// When it does not, or the index has no such number, members.txt itself is searched (one pass
+// over the number fields), so a stale index never opens another member's record.
+NumberLookup lookUpMemberNumber(const MemberIndexes& indexes, const RecordFile<MemberRecord>& members, int memberNumber);
 
 // Lines of a member pick list, held as record text (Windows-1252 bytes).
 enum class PickListMode { Plain, Indexes, ScoreEntry };

@@ -76,7 +76,8 @@ bool BlockFile::writeAt(std::int64_t offset, const void* data, std::int64_t size
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO under the name must not hang the reader (it reads as empty).
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::vector<std::uint8_t> bytes;

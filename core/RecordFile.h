@@ -69,7 +69,16 @@ public:
     // leaves out are not visited.
     template <typename Visit>
     void forEachImage(Visit visit) const {
-        const int total = count();
+        forEachImageUpTo(count(), visit);
+    }
+    // As forEachImage, over records 1 to at most limit: a caller that sized its arrays from a
+    // count it took earlier passes that count, so records another computer appends meanwhile
+    // are never visited. Returns how many records were visited.
+    template <typename Visit>
+    int forEachImageUpTo(int limit, Visit visit) const {
+        const int now = count();
+        const int total = limit < now ? limit : now;
+        int visited = 0;
         const int perBlock = BlockBytes / RecordLength > 0 ? BlockBytes / RecordLength : 1;
         std::vector<std::uint8_t> block(static_cast<std::size_t>(perBlock) * RecordLength);
         for (int first = 1; first <= total; first += perBlock) {
@@ -78,8 +87,10 @@ public:
                                                   static_cast<std::int64_t>(wanted) * RecordLength);
             const int whole = static_cast<int>(got / RecordLength);
             for (int i = 0; i < whole; ++i) visit(first + i, block.data() + static_cast<std::size_t>(i) * RecordLength);
-            if (whole < wanted) return;
+            visited += whole;
+            if (whole < wanted) break;
         }
+        return visited;
     }
     // Returns the new record number, or 0 when the file is full or the write failed.
     int append(const Rec& rec) {

@@ -428,11 +428,11 @@ void ScoresheetScreen::chainTabOrder() {
 
 // ---- showing -----------------------------------------------------------------------------------
 
-int ScoresheetScreen::displayedMemberRecord() const {
+int ScoresheetScreen::displayedMemberRecord() {
     const int record = context_.currentMemberRecord;
     if (auto member = context_.data.members.read(record))
         if (context_.currentMemberNumber <= 0 || member->MemberNumber == context_.currentMemberNumber) return record;
-    if (auto found = context_.data.memberIndex.findRecord(context_.currentMemberNumber)) return *found;
+    if (auto found = context_.data.findMember(context_.currentMemberNumber)) return *found;
     return record;
 }
 
@@ -509,7 +509,7 @@ void ScoresheetScreen::fillPickList() {
 void ScoresheetScreen::chooseMember(QListWidgetItem* item) {
     if (!item) return;
     const int number = core::memberNumberFromLine(ui::toRecord(item->text()));
-    const auto record = context_.data.memberIndex.findRecord(number);
+    const auto record = context_.data.findMember(number);
     if (!record || !context_.data.members.read(*record)) return;
     context_.currentMemberNumber = number;
     context_.currentMemberRecord = *record;

@@ -58,7 +58,7 @@ private:
     void chainTabOrder();
     void addShortcut(const QKeySequence& keys, const std::function<void()>& action);
 
-    int displayedMemberRecord() const;
+    int displayedMemberRecord();
     void showMember();
     void showGrid(const ScoreGrid& grid);
     void sortNine();

@@ -32,9 +32,18 @@ TEST(ResetIndexes, RewritesStaleIndexFilesSortedFromTheRecords) {
         ASSERT_EQ(tee.open(dir.file("ttimes.txt")), 0);
         for (int key : {851000, 850100, 850900}) tee.append(booking(key));
     }
-    // Stale images of the right size, as another computer could have left them: taken as they stand at start-up.
-    std::vector<std::uint8_t> staleNumbers(members.size() * 4, 0), staleNames(members.size() * 7, 'Z'),
-        staleTee(3 * 6, 0);
+    // Stale images that still look like indexes (each record once, in key order) but name the
+    // wrong records: the start takes them, a reset must not.
+    MemberIndexes stale;
+    const char* staleKeys[] = {"ADAMS", "BAKER", "MOORE", "WALSH"};
+    const std::int16_t staleNumbersInOrder[] = {12, 77, 305, 410};
+    for (std::int16_t rec = 1; rec <= 4; ++rec) {
+        stale.byNumber.push_back({rec, staleNumbersInOrder[rec - 1]});
+        stale.byName.push_back({rec, nameKey(FixedText<15>(staleKeys[rec - 1]))});
+    }
+    TeeTimeIndex staleIndex;
+    staleIndex.entries = {{1, 850100}, {2, 850900}, {3, 851000}};
+    const auto staleNumbers = stale.numberFileImage(), staleNames = stale.nameFileImage(), staleTee = staleIndex.fileImage();
     writeWholeFile(dir.file("memix.txt"), staleNumbers);
     writeWholeFile(dir.file("memnx.txt"), staleNames);
     writeWholeFile(dir.file("index.txt"), staleTee);
