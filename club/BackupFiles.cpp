@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "core/SafeFile.h"
+
 namespace club {
 
 namespace {
@@ -37,7 +39,7 @@ CopyError copyErrorFrom(int err) {
 
 CopyError copyWholeFile(const std::string& from, const std::string& to) {
     Fd in;
-    in.fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    in.fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in.fd < 0) {
         const int err = errno;
         if (err == ENOENT && folderExists(from)) return CopyError::FileNotFound;
@@ -45,40 +47,18 @@ CopyError copyWholeFile(const std::string& from, const std::string& to) {
     }
     struct stat source {};
     if (::fstat(in.fd, &source) != 0) return copyErrorFrom(errno);
-    if (S_ISDIR(source.st_mode)) return CopyError::Other;
-    // Truncating the destination would wipe the source when both are the same file.
+    if (!S_ISREG(source.st_mode)) return CopyError::Other;
+    // Replacing the destination would do nothing useful when both are the same file.
     struct stat target {};
     if (::stat(to.c_str(), &target) == 0 && target.st_dev == source.st_dev && target.st_ino == source.st_ino)
         return CopyError::None;
-
-    // The whole source is read before the destination is touched, so a failing source never
-    // leaves a half-written copy behind.
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(in.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return copyErrorFrom(errno);
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-
-    Fd out;
-    out.fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out.fd < 0) return copyErrorFrom(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(out.fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return copyErrorFrom(n < 0 ? errno : EIO);
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(out.fd) != 0) {
-        out.fd = -1;
-        return copyErrorFrom(errno);
-    }
-    out.fd = -1;
-    return CopyError::None;
+    if (!folderExists(to)) return CopyError::PathNotFound;
+    // Through a small buffer into a file under another name, flushed, then renamed over the
+    // destination: a copy is never half written, and a big file never sits whole in memory.
+    errno = 0;
+    if (core::copyFileSafely(from, to)) return CopyError::None;
+    const CopyError error = copyErrorFrom(errno);
+    return error == CopyError::None ? CopyError::Other : error;
 }
 
 BackupOperation backupOperationFromMode(std::string_view modeCode) {
@@ -134,33 +114,83 @@ bool goOn(CopyError error, core::Prompts& prompts) {
 }
 }  // namespace
 
+std::string stagedNameFor(const std::string& path) { return path + ".copy"; }
+
+std::string missingFileMessage(const std::string& name) { return name + " Missing! Nothing Restored."; }
+
+namespace {
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+}  // namespace
+
 BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, BackupOperation op,
                             const std::optional<std::string>& place, const FileCopier& copy) {
     BackupOutcome outcome;
     // The folders are those the files were opened from; a restored settings.txt may name another
     // data folder, which the reopening below then uses.
-    std::vector<std::pair<std::string, std::string>> copies;  // home path, name
-    for (const auto& f : clubBackupFiles())
-        copies.emplace_back(f.inWorkFolder ? data.workPath(f.name) : data.dataPath(f.name), f.name);
+    struct Copy {
+        std::string from, to, name;
+        bool staged = false;  // a full copy waits under the staged name
+        bool inPlace = false;  // nothing to do: source and destination are one file
+    };
+    std::vector<Copy> copies;
+    const bool restore = op == BackupOperation::Restore;
+    for (const auto& f : clubBackupFiles()) {
+        const std::string home = f.inWorkFolder ? data.workPath(f.name) : data.dataPath(f.name);
+        const std::string there = place ? *place + f.name : std::string();
+        copies.push_back({restore ? there : home, restore ? home : there, f.name});
+    }
     data.closeAll();
 
-    const bool restore = op == BackupOperation::Restore;
     if (restore && prompts.ask(OverprintWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical,
                                "Warning!") != core::PromptAnswer::Ok) {
         outcome.end = BackupOutcome::End::Cancelled;
     } else {
-        for (const auto& [home, name] : copies) {
+        // Every file is copied under another name first; only when all are copied do they take
+        // their real names, so a stop, a failure or a killed program never leaves files of two
+        // different backups side by side.
+        for (auto& c : copies) {
             CopyError error = CopyError::PathNotFound;  // the chosen drive is not there
-            if (place) error = restore ? copy(*place + name, home) : copy(home, *place + name);
-            if (error == CopyError::None) outcome.copied.push_back(name);
+            if (place && sameFile(c.from, c.to)) {
+                c.inPlace = true;
+                error = CopyError::None;
+            } else if (place) {
+                error = copy(c.from, stagedNameFor(c.to));
+                c.staged = error == CopyError::None;
+            }
+            if (restore && error == CopyError::FileNotFound) {
+                prompts.tell(missingFileMessage(c.name));
+                outcome.end = BackupOutcome::End::Stopped;
+                break;
+            }
             if (!goOn(error, prompts)) {
                 outcome.end = BackupOutcome::End::Stopped;
                 break;
             }
         }
+        if (outcome.end == BackupOutcome::End::Done) {
+            for (auto& c : copies) {
+                if (c.inPlace) outcome.copied.push_back(c.name);
+                if (!c.staged) continue;
+                if (!core::renameIntoPlace(stagedNameFor(c.to), c.to)) {
+                    prompts.beep();
+                    outcome.end = BackupOutcome::End::Stopped;
+                    break;
+                }
+                c.staged = false;
+                outcome.copied.push_back(c.name);
+            }
+        }
+        for (const auto& c : copies)
+            if (c.staged) core::removeFile(stagedNameFor(c.to));
     }
 
-    outcome.reopen = data.openDataFiles();
+    // Restored index files may not fit the restored record files (a file skipped, a backup made
+    // by an older program): every index is rebuilt from its record file.
+    const bool restored = restore && !outcome.copied.empty();
+    outcome.reopen = data.openDataFiles(restored ? core::IndexFiles::RebuildAll : core::IndexFiles::TrustWhenConsistent);
     if (!outcome.reopen.ok()) prompts.tell(outcome.reopen.message());
     outcome.endProgram = op == BackupOperation::SaveAndExit && outcome.end == BackupOutcome::End::Done;
     return outcome;

@@ -26,8 +26,15 @@ enum class CopyError {
 // How the copy sees a failed system call.
 CopyError copyErrorFrom(int err);
 
-// Copies one whole file, replacing the destination. A file copied onto itself is left alone.
+// Copies one whole file, replacing the destination crash-safely (core::copyFileSafely). A file
+// copied onto itself is left alone.
 CopyError copyWholeFile(const std::string& from, const std::string& to);
+
+// The name a file is copied under before the copies are put in place (same folder).
+std::string stagedNameFor(const std::string& path);
+
+// A restore from a place lacking one of the files restores nothing and says which file it is.
+std::string missingFileMessage(const std::string& name);
 
 enum class BackupOperation { Save, SaveAndExit, Restore };
 
@@ -60,7 +67,10 @@ struct BackupOutcome {
 
 // Runs the copies. place: the folder (ending in a separator), or nothing when the chosen drive is
 // not there. Every file is closed first and every data file opened again afterwards, however the
-// copies ended; the messages go through prompts.
+// copies ended; the messages go through prompts. Each file is first copied under its staged name
+// beside its destination; the copies take their real names only when none stopped the run, so
+// the destination holds either the whole old set or the new one (files skipped with OK keep
+// theirs). After a restore every index is rebuilt from the restored record files.
 BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, BackupOperation op,
                             const std::optional<std::string>& place, const FileCopier& copy = copyWholeFile);
 

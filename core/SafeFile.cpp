@@ -14,7 +14,9 @@ namespace {
 thread_local RewriteFaults* activeFaults = nullptr;
 
 bool injected(RewriteStep step, const std::string& path) {
-    return activeFaults != nullptr && activeFaults->failAt(step, path);
+    if (activeFaults == nullptr || !activeFaults->failAt(step, path)) return false;
+    errno = EIO;  // as a disk error would leave it
+    return true;
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -47,7 +49,9 @@ bool rewrite(const std::string& path, Produce produce) {
     ok = ::close(fd) == 0 && ok;
     ok = ok && !injected(RewriteStep::Rename, path) && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int failure = errno;  // the caller may tell the user what went wrong
         std::remove(temp.c_str());
+        errno = failure;
         return false;
     }
     syncFolderOf(path);
@@ -66,6 +70,12 @@ void syncFolderOf(const std::string& path) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+bool renameIntoPlace(const std::string& from, const std::string& to) {
+    if (injected(RewriteStep::Rename, to) || std::rename(from.c_str(), to.c_str()) != 0) return false;
+    syncFolderOf(to);
+    return true;
 }
 
 bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {

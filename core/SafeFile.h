@@ -47,6 +47,10 @@ bool copyFileSafely(const std::string& source, const std::string& target);
 bool replaceFileKeepingBackup(const std::string& path, const std::string& backupPath,
                               const std::vector<std::uint8_t>& newBytes);
 
+// The last step of a rewrite done in stages (several files copied first, then all put in
+// place): renames from over to and flushes the folder. The Rename step of the seam applies.
+bool renameIntoPlace(const std::string& from, const std::string& to);
+
 // Flushes a folder's entry list so that a rename in it survives a power cut.
 void syncFolderOf(const std::string& path);
 

@@ -122,28 +122,52 @@ TEST(BackupFiles, CancelAtTheOverprintWarningCopiesNothing) {
     EXPECT_EQ(club.data.members.count(), 3);
 }
 
-TEST(BackupFiles, RestoreFromAFolderLackingAFileStopsThereAndReopens) {
+// Files of two backups side by side would let lookups land on wrong members: a place lacking
+// one file restores none and names the file.
+TEST(BackupFiles, RestoreFromAFolderLackingAFileRestoresNothingAndSaysWhichFile) {
     ClubFolder club;
     const std::string place = club.place("stick");
     FakePrompts quiet;
     ASSERT_EQ(runClubBackup(club.data, quiet, BackupOperation::Save, place).end, BackupOutcome::End::Done);
     std::filesystem::remove(place + "memix.txt");
-    // What is in the backup differs from what is current, so copied files can be told apart.
+    // What is in the backup differs from what is current, so a copied file would show.
     core::writeWholeFile(place + "courses.txt", {});
-    core::writeWholeFile(place + "memnx.txt", {7});
+    core::writeWholeFile(place + "members.txt", {});
     const Snapshot current = snapshot(club.dir.path());
     FakePrompts prompts;
 
     auto outcome = runClubBackup(club.data, prompts, BackupOperation::Restore, place);
     EXPECT_EQ(outcome.end, BackupOutcome::End::Stopped);
-    EXPECT_EQ(outcome.copied, std::vector<std::string>(kOrder.begin(), kOrder.begin() + 6));
-    EXPECT_TRUE(bytesOf(club.dir.file("courses.txt")).empty());             // copied before the stop
-    EXPECT_EQ(bytesOf(club.dir.file("memix.txt")), current.at("memix.txt"));  // not copied
-    EXPECT_EQ(bytesOf(club.dir.file("memnx.txt")), current.at("memnx.txt"));  // not copied
-    EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"This will overprint your current files!"});
+    EXPECT_TRUE(outcome.copied.empty());
+    EXPECT_EQ(snapshot(club.dir.path()), current);
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"This will overprint your current files!",
+                                                         "memix.txt Missing! Nothing Restored."}));
+    for (const auto& entry : std::filesystem::directory_iterator(club.dir.path()))
+        if (entry.is_regular_file()) EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();  // no staged copy left
     EXPECT_TRUE(club.data.members.isOpen());
-    EXPECT_EQ(club.data.courses.count(), 0);
+    EXPECT_EQ(club.data.members.count(), 3);
+    EXPECT_EQ(club.data.findMember(120), 2);
+}
+
+// A backup made while members were added elsewhere can hold index files that do not fit its
+// members.txt; after a restore every index is rebuilt from the restored records.
+TEST(BackupFiles, RestoreRebuildsIndexesThatDoNotFitTheRestoredRecords) {
+    ClubFolder club;
+    const std::string place = club.place("stick");
+    FakePrompts quiet;
+    ASSERT_EQ(runClubBackup(club.data, quiet, BackupOperation::Save, place).end, BackupOutcome::End::Done);
+    // Same size, each record once, in number order, but numbers that records 1-3 do not hold.
+    core::MemberIndexes stale;
+    stale.byNumber = {{1, 100}, {2, 200}, {3, 300}};
+    core::writeWholeFile(place + "memix.txt", stale.numberFileImage());
+
+    auto outcome = runClubBackup(club.data, quiet, BackupOperation::Restore, place);
+    EXPECT_EQ(outcome.end, BackupOutcome::End::Done);
+    EXPECT_TRUE(club.data.memberIndex.agreesWith(club.data.members));
+    core::ClubData again(club.dir.path());
+    ASSERT_TRUE(again.openDataFiles().ok());
+    EXPECT_TRUE(again.memberIndex.agreesWith(again.members));
+    EXPECT_EQ(again.memberIndex.findRecord(310), 1);
 }
 
 TEST(BackupFiles, NoDriveThereAsksOncePerFile) {
