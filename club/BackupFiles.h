@@ -68,9 +68,9 @@ struct BackupOutcome {
 // Runs the copies. place: the folder (ending in a separator), or nothing when the chosen drive is
 // not there. Every file is closed first and every data file opened again afterwards, however the
 // copies ended; the messages go through prompts. Each file is first copied under its staged name
-// beside its destination; the copies take their real names only when none stopped the run, so
-// the destination holds either the whole old set or the new one (files skipped with OK keep
-// theirs). After a restore every index is rebuilt from the restored record files.
+// beside its destination; the copies take their real names only when none stopped the run, so a
+// stop or a killed program leaves the destination's files as they were (files skipped with OK
+// keep theirs too). After a restore every index is rebuilt from the restored record files.
 BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, BackupOperation op,
                             const std::optional<std::string>& place, const FileCopier& copy = copyWholeFile);
 
