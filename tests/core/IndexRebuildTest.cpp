@@ -125,3 +125,54 @@ TEST(RecordFile, ForEachImageVisitsWholeRecordsInOrder) {
     });
     EXPECT_EQ(next, 201);
 }
+
+// Another computer appending while this one rebuilds: the arrays are sized from the count taken
+// first, and the walk stops there however far the file has grown; a file that shrank gives only
+// the records still there.
+TEST(MemberIndexRebuild, WalksExactlyTheCountTakenFirst) {
+    TempDir dir;
+    auto ms = someMembers(300, 30000, 11);
+    writeMembers(dir.file("members.txt"), ms);
+    RecordFile<MemberRecord> file;
+    ASSERT_EQ(file.open(dir.file("members.txt")), 0);
+
+    MemberIndexes built;
+    EXPECT_EQ(built.rebuild(file, 120), 120);
+    const MemberIndexes expected = reference(std::vector<MemberRecord>(ms.begin(), ms.begin() + 120));
+    EXPECT_EQ(built.byNumber, expected.byNumber);
+    EXPECT_EQ(built.byName, expected.byName);
+
+    EXPECT_EQ(built.rebuild(file, 500), 300);
+    EXPECT_EQ(built.byNumber.size(), 300u);
+    EXPECT_EQ(built.byName.size(), 300u);
+    EXPECT_TRUE(MemberIndexes::usableNumberEntries(built.byNumber, 300));
+    EXPECT_TRUE(MemberIndexes::usableNameEntries(built.byName, 300));
+    EXPECT_TRUE(built.agreesWith(file));
+}
+
+// What an index file must be to be taken without reading members.txt.
+TEST(MemberIndexes, UsableOnlyWithEachRecordOnceInKeyOrder) {
+    using E = MemberNumberEntry;
+    struct Case {
+        std::vector<E> entries;
+        int count;
+        bool usable;
+    } cases[] = {
+        {{{2, 10}, {1, 20}, {3, 20}}, 3, true},
+        {{}, 0, true},
+        {{{2, 10}, {1, 20}}, 3, false},            // short
+        {{{2, 10}, {1, 20}, {3, 20}}, 2, false},   // long
+        {{{2, 10}, {2, 20}, {3, 30}}, 3, false},   // a record twice
+        {{{0, 10}, {1, 20}, {3, 30}}, 3, false},   // no record 0
+        {{{4, 10}, {1, 20}, {3, 30}}, 3, false},   // past the file
+        {{{-1, 10}, {1, 20}, {3, 30}}, 3, false},  // negative
+        {{{2, 30}, {1, 20}, {3, 40}}, 3, false},   // out of order
+    };
+    for (const auto& c : cases) EXPECT_EQ(MemberIndexes::usableNumberEntries(c.entries, c.count), c.usable);
+    std::vector<MemberNameEntry> names(2);
+    names[0] = {1, {'S', 'M', 'I', 'T', 'H'}};
+    names[1] = {2, {'\xC9', 'M', 'I', 'L', 'E'}};  // above 127 sorts after letters
+    EXPECT_TRUE(MemberIndexes::usableNameEntries(names, 2));
+    std::swap(names[0], names[1]);
+    EXPECT_FALSE(MemberIndexes::usableNameEntries(names, 2));
+}

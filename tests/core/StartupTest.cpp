@@ -1,6 +1,8 @@
 // The start-up check over real folders: fresh, written by another program, damaged, unreachable.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -75,21 +77,109 @@ TEST(StartupCheck, RebuildsMissingMemberIndexesByteForByte) {
     EXPECT_EQ(fileBytes(dir.file("memnx.txt")), memnx);
 }
 
-TEST(StartupCheck, ReadsPresentIndexesAsTheyStand) {
+// An index file that fits (each record once, in key order) is taken without reading members.txt;
+// an entry naming a record that no longer holds its number is caught by the lookup, which then
+// rebuilds both indexes and their files.
+TEST(StartupCheck, StaleIndexThatStillLooksLikeOneIsCaughtByTheLookup) {
     TempDir dir;
     writeMembers(dir.file("members.txt"), brownFamily());
     {
         ClubData first(dir.path());
         ASSERT_TRUE(first.openDataFiles().ok());
     }
-    // A stale but well-sized index is taken as it is until the indexes are reset.
     auto memix = fileBytes(dir.file("memix.txt"));
-    std::swap(memix[0], memix[4]);
+    std::swap(memix[0], memix[4]);  // 101 -> record 2, 120 -> record 5
     writeWholeFile(dir.file("memix.txt"), memix);
     ClubData data(dir.path());
     ASSERT_TRUE(data.openDataFiles().ok());
-    EXPECT_EQ(data.memberIndex.byNumber[0].recordNo, 2);
-    EXPECT_EQ(data.memberIndex.byName.size(), 6u);
+    EXPECT_EQ(data.memberIndex.byNumber[0].recordNo, 2);  // taken as it stands
+
+    EXPECT_EQ(fillMemberPickList("101", PickListMode::Plain, data.memberIndex, data.members).lines.at(0),
+              "BROWNLEE PAT         " + std::string(50, ' ') + "101");
+    EXPECT_EQ(data.findMember(101), 5);
+    EXPECT_TRUE(data.memberIndex.agreesWith(data.members));
+    EXPECT_EQ(fileBytes(dir.file("memix.txt")), data.memberIndex.numberFileImage());
+    EXPECT_EQ(data.findMember(120), 2);
+}
+
+// A number the index lacks but members.txt holds (given by another computer, or by an edit whose
+// index rewrite never happened) is found on its record, and the indexes are rebuilt.
+TEST(StartupCheck, NumberMissingFromTheIndexIsFoundInTheRecordFile) {
+    TempDir dir;
+    writeMembers(dir.file("members.txt"), brownFamily());
+    ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    RecordFile<MemberRecord> other;
+    ASSERT_EQ(other.open(dir.file("members.txt")), 0);
+    ASSERT_EQ(other.append(member(4444, "ZED")), 7);
+    EXPECT_FALSE(data.memberIndex.findRecord(4444));
+    EXPECT_EQ(data.findMember(4444), 7);
+    EXPECT_EQ(data.memberIndex.byNumber.size(), 7u);
+    EXPECT_EQ(data.findMember(4445), std::nullopt);
+    for (int wild : {0, -3, 40000}) EXPECT_EQ(data.findMember(wild), std::nullopt) << wild;
+}
+
+// Index files of the wrong kind or size are never read: a FIFO would block for ever, a sparse
+// gigabyte file would be read whole. Both are rebuilt and replaced by proper files.
+TEST(StartupCheck, IndexFileOfTheWrongKindOrSizeIsRebuiltUnread) {
+    TempDir dir;
+    writeMembers(dir.file("members.txt"), brownFamily());
+    ASSERT_EQ(::mkfifo(dir.file("memix.txt").c_str(), 0666), 0);
+    {
+        std::ofstream sparse(dir.file("memnx.txt"), std::ios::binary);
+        sparse.seekp(std::streamoff{3} << 30);
+        sparse.put('x');
+    }
+    ASSERT_EQ(::mkfifo(dir.file("index.txt").c_str(), 0666), 0);
+    RecordFile<TeeTimeRecord> tee;
+    ASSERT_EQ(tee.open(dir.file("ttimes.txt")), 0);
+    tee.append(TeeTimeRecord{});
+    ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    EXPECT_TRUE(data.memberIndex.agreesWith(data.members));
+    for (const char* name : {"memix.txt", "memnx.txt", "index.txt"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.file(name))) << name;
+    EXPECT_EQ(std::filesystem::file_size(dir.file("memnx.txt")), 6u * 7);
+    EXPECT_EQ(data.teeTimeIndex.entries.size(), 1u);
+}
+
+// Read once at start-up: coming back to the access screen does not read them again unless
+// another program replaced them or the member count changed.
+TEST(StartupCheck, ReloadingMembersRereadsIndexFilesOnlyWhenTheyChanged) {
+    TempDir dir;
+    writeMembers(dir.file("members.txt"), brownFamily());
+    ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    const auto loaded = data.memberIndex.byNumber;
+    data.memberIndex.byNumber.back().memberNumber = 9999;  // would be undone by a read
+    data.reloadMembers();
+    EXPECT_EQ(data.memberIndex.byNumber.back().memberNumber, 9999);
+
+    ClubData other(dir.path());  // another computer adds a member and rewrites the files
+    ASSERT_TRUE(other.openDataFiles().ok());
+    const int rec = other.members.append(member(4444, "ZED"));
+    other.memberIndex.add(rec, 4444, FixedText<15>("ZED"));
+    ASSERT_TRUE(other.rewriteMemberIndexFiles());
+    data.reloadMembers();
+    EXPECT_EQ(data.memberIndex.byNumber.size(), 7u);
+    EXPECT_EQ(data.memberIndex.findRecord(4444), 7);
+    EXPECT_TRUE(data.memberIndex.agreesWith(data.members));
+}
+
+// A host directory with a NUL inside would open every data file under the text before it.
+TEST(StartupCheck, NulInsideTheHostDirectoryIsAWrongPath) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("host"));
+    SettingsRecord s = SettingsRecord::blank();
+    s.HostDir = dir.file("host") + std::string(1, '\0') + "x";
+    RecordFile<SettingsRecord> f;
+    ASSERT_EQ(f.open(dir.file("settings.txt")), 0);
+    f.write(1, s);
+    ClubData data(dir.path());
+    EXPECT_EQ(data.openDataFiles().outcome, StartupReport::Outcome::WrongPath);
+    EXPECT_FALSE(data.members.isOpen());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("host")));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("host")));
 }
 
 TEST(StartupCheck, MissingHostFolderIsWrongPathAndSettingsStayReadable) {
@@ -132,6 +222,12 @@ TEST(DataFolder, FromHostDir) {
     EXPECT_EQ(dataFolderFrom("/srv/club"), "/srv/club/");
     EXPECT_EQ(dataFolderFrom("/srv/club/"), "/srv/club/");
     EXPECT_EQ(dataFolderFrom("/srv/club\\  "), "/srv/club/");
+    // Trailing NULs pad like spaces; one inside cannot be part of a path.
+    EXPECT_EQ(dataFolderFrom("/srv/club" + std::string(30, '\0')), "/srv/club/");
+    EXPECT_FALSE(hostDirUnusable("/srv/club" + std::string(30, '\0')));
+    EXPECT_FALSE(hostDirUnusable(std::string(40, '\0')));
+    EXPECT_TRUE(hostDirUnusable("/srv/club" + std::string(1, '\0') + "more"));
+    EXPECT_EQ(dataFolderFrom("/srv" + std::string(1, '\0') + "club"), "/srv?club/");
 }
 
 TEST(StartupCheck, DamagedFolderNeverCrashesAndRebuildsMismatchedIndexes) {
