@@ -12,7 +12,8 @@ namespace {
 using handicap::NineRating;
 
 // Ratings are one-decimal figures; comparing in tenths keeps binary noise out of the limit.
-long tenthsOf(double v) { return static_cast<long>(core::roundHalfEven(v * 10)); }
+// Clamped, so that a damaged course record's NaN or huge rating never reaches the conversion.
+long tenthsOf(double v) { return core::toInt16(core::roundHalfEven(v * 10)); }
 
 NineRating playedNine(const handicap::RatingSet& r, CoursePart part) {
     switch (part) {

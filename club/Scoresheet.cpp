@@ -137,7 +137,9 @@ int commentNumber(const core::MemberRecord& m) {
     const double index = nine ? m.HandicapIndex9 : m.HandicapIndex18;
     if (index == 0) return 0;
     // The difference in whole tenths: both figures hold one decimal.
-    const int x = static_cast<int>(core::roundHalfEven(10 * (static_cast<double>(m.Differential[0]) - index)));
+    // Clamped: a damaged record's NaN or huge figure must not reach the conversion; any value
+    // beyond the 16-bit range falls in the same outer band as it would unclamped.
+    const int x = core::toInt16(core::roundHalfEven(10 * (static_cast<double>(m.Differential[0]) - index)));
     struct Band {
         int low, high;  // tenths, inclusive
     };
@@ -190,7 +192,7 @@ EditedRound editedRound(const RoundBoxes& boxes, const FillRatings& ratings) {
     // A differential below 0 is a round too: it is filled in like any other, not taken for a
     // deletion because its score box was left empty.
     if (round.differential != 0 && round.score == 0)
-        round.score = static_cast<int>(core::roundHalfEven(round.differential * ratings.slope / 113 + ratings.rating));
+        round.score = core::toInt16(core::roundHalfEven(round.differential * ratings.slope / 113 + ratings.rating));
     else if (round.score > 0 && round.differential == 0)
         round.differential = handicap::differential(round.score, ratings.rating, ratings.slope);
     return round;
