@@ -1,5 +1,6 @@
 // The start-up check at the largest club the files allow, with the member index files missing
-// (rebuilt from members.txt) and present (read as they stand), beside one plain read of members.txt.
+// (rebuilt from members.txt) and present (only they are read, checked against the member count),
+// beside one plain read of members.txt.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -68,5 +69,5 @@ BENCHMARK(startupIndexesPresent)->Name("startup/indexes_present")->Unit(benchmar
 int main(int argc, char** argv) {
     return bench::runWithTargets(argc, argv,
                                  {{"startup/indexes_missing/real_time", "read/members_txt/real_time", 10.0},
-                                  {"startup/indexes_present/real_time", "read/members_txt/real_time", 2.0}});
+                                  {"startup/indexes_present/real_time", "read/members_txt/real_time", 0.1}});
 }

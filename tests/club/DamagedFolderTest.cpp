@@ -13,14 +13,9 @@
 #include <map>
 #include <random>
 
-#include "club/Access.h"
-#include "club/Posting.h"
 #include "club/SampleData.h"
-#include "club/Scoresheet.h"
 #include "core/ClubData.h"
-#include "core/CourseIndex.h"
-#include "core/MemberIndex.h"
-#include "handicap/StandardRatings.h"
+#include "support/DamageProbe.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -29,8 +24,8 @@ using testing_support::TempDir;
 
 namespace {
 
-constexpr core::Date Today{2026, 12, 13};
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::Bytes;
+using testing_support::readEveryWay;
 
 // Float bit patterns a damaged record may hold.
 const float kWildFloats[] = {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
@@ -66,43 +61,9 @@ struct Mutator {
     }
 };
 
-// What reads a member record for the screens, each with the record as given.
-void readEveryWay(const core::MemberRecord& m, const core::CourseRecord& home, const core::SettingsRecord& settings) {
-    for (auto rules : {handicap::Rules::Usga, handicap::Rules::Rcga}) {
-        (void)scoresheetFigures(m, rules);
-        (void)historyGrid(m);
-        (void)sortedGrid(m, handicap::Kind::Eighteen);
-        (void)sortedGrid(m, handicap::Kind::Nine);
-        (void)commentLine(m, settings);
-        for (int slot : {0, 7, 19}) {
-            ScoresheetEdit edit;
-            edit.slot = slot;
-            edit.boxes = roundBoxesFrom(gridCells(m, slot));
-            (void)editedRound(edit.boxes, fillRatings(edit, m, home));
-            core::MemberRecord copy = m;
-            (void)applyScoresheetEdit(copy, edit, home, rules, Today);
-        }
-        EnteredRound round;
-        round.ratings = handicap::standardRatings(home, m);
-        round.date = "12-13-26";
-        round.courseRecord = 1;
-        round.holes = {4, 5, 3, 4, 6, 4, 5, 3, 4};
-        for (auto [part, total, nine] : {std::tuple{CoursePart::Eighteen, 85, false}, std::tuple{CoursePart::Front, 38, false},
-                                         std::tuple{CoursePart::Back, 41, true}}) {
-            round.part = part;
-            round.total = total;
-            round.nineHole = nine;
-            (void)postRound(m, round, home, rules, Today);
-        }
-    }
-    (void)core::pickListLine(m, core::PickListMode::Indexes);
-}
-
 template <typename Rec>
 Rec decodeBytes(const Bytes& b) {
-    typename Rec::Image image{};
-    std::memcpy(image.data(), b.data(), image.size());
-    return Rec::decode(image);
+    return testing_support::decodeAny<Rec>(b.data(), b.size());
 }
 
 // Every record reader takes any bytes and carries them through a write unchanged.
@@ -111,9 +72,7 @@ void roundTrips(Mutator& mut, const Bytes& seed) {
     Bytes b = seed;
     b.resize(Rec::RecordSize, ' ');
     mut.scramble(b);
-    const Rec r = decodeBytes<Rec>(b);
-    const auto again = r.encode();
-    EXPECT_TRUE(std::equal(again.begin(), again.end(), b.begin()));
+    EXPECT_TRUE(testing_support::carriesBytesThrough<Rec>(b.data(), b.size()));
 }
 
 Bytes imageOf(const auto& rec) {
@@ -121,10 +80,7 @@ Bytes imageOf(const auto& rec) {
     return Bytes(i.begin(), i.end());
 }
 
-Bytes bytesOf(const std::string& path) { return core::readWholeFile(path).value_or(Bytes{}); }
-
-const char* const kRecordFiles[] = {"settings.txt", "members.txt", "courses.txt", "ttimes.txt", "rtimes.txt"};
-const char* const kIndexFiles[] = {"index.txt", "memix.txt", "memnx.txt"};
+Bytes bytesOf(const std::string& path) { return testing_support::fileBytes(path); }
 
 // A sample club of a few members with bookings, its index files written.
 void sampleFolder(const std::string& folder, int members, std::uint64_t seed) {
@@ -177,42 +133,8 @@ void damage(Mutator& mut, const std::string& folder) {
     core::writeWholeFile(path, b);
 }
 
-// The folder after a start: no record file changed, every index usable, and every member found
-// by number on a record that holds the number.
 void startAndCheck(const std::string& folder, const std::string& when) {
-    SCOPED_TRACE(when);
-    std::map<std::string, Bytes> before;
-    for (const char* name : kRecordFiles) before[name] = bytesOf(folder + "/" + name);
-
-    ClubData data(folder);
-    const core::StartupReport report = data.openDataFiles();
-    if (report.ok()) {
-        const int count = data.members.count();
-        EXPECT_TRUE(core::MemberIndexes::usableNumberEntries(data.memberIndex.byNumber, count));
-        EXPECT_TRUE(core::MemberIndexes::usableNameEntries(data.memberIndex.byName, count));
-        EXPECT_TRUE(core::TeeTimeIndex::usable(data.teeTimeIndex.entries, data.teeTimes.count()));
-        EXPECT_EQ(data.courseIndex.entries.size(), static_cast<std::size_t>(data.courses.count()));
-        const core::CourseRecord home = data.courses.read(1).value_or(core::CourseRecord{});
-        for (int n = 1; n <= count; ++n) {
-            const core::MemberRecord m = *data.members.read(n);
-            readEveryWay(m, home, data.settings);
-            if (m.MemberNumber <= 0) continue;
-            const auto found = data.findMember(m.MemberNumber);
-            ASSERT_TRUE(found) << m.MemberNumber;
-            EXPECT_EQ(data.members.read(*found)->MemberNumber, m.MemberNumber);
-            auto identified = identifyMember(std::to_string(m.MemberNumber), data.memberIndex, data.members);
-            ASSERT_TRUE(identified);
-            EXPECT_EQ(data.members.read(identified->recordNo)->MemberNumber, m.MemberNumber);
-        }
-        for (const char* typed : {"XX", "S", "B", "\xff", "0", "32767", "99999"})
-            (void)core::fillMemberPickList(typed, core::PickListMode::Indexes, data.memberIndex, data.members);
-    }
-    data.closeAll();
-    for (const char* name : kRecordFiles) {
-        const Bytes after = bytesOf(folder + "/" + name);
-        // A missing file is created empty; nothing else may change.
-        EXPECT_EQ(after, before[name]) << name;
-    }
+    EXPECT_EQ(testing_support::startAndProbe(folder), "") << when;
 }
 
 }  // namespace
@@ -286,4 +208,15 @@ TEST(DamagedFolders, OddHostDirectories) {
         EXPECT_EQ(bytesOf(dir.file("plain-file")), (Bytes{1, 2, 3}));
         data.closeAll();
     }
+}
+
+// The fuzz targets take whole folders packed into one input; a sample folder packs and unpacks
+// to the same files.
+TEST(DamagedFolders, PackedFolderUnpacksToTheSameFiles) {
+    TempDir from, to;
+    sampleFolder(from.path(), 12, 3);
+    const Bytes packed = testing_support::packFolder(from.path());
+    testing_support::unpackFolder(packed.data(), packed.size(), to.path());
+    for (const char* name : testing_support::kClubFiles)
+        EXPECT_EQ(bytesOf(to.file(name)), bytesOf(from.file(name))) << name;
 }
