@@ -6,6 +6,7 @@
 #include "club/CourseEntry.h"
 #include "core/ExchangeSort.h"
 #include "core/Format.h"
+#include "core/Journal.h"
 #include "core/Rounding.h"
 #include "handicap/Differential.h"
 #include "handicap/History.h"
@@ -230,12 +231,13 @@ bool applyScoresheetEdit(core::MemberRecord& m, const ScoresheetEdit& edit, cons
     return true;
 }
 
-bool saveScoresheetEdit(core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
+bool saveScoresheetEdit(const core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
                         const core::CourseRecord& home, handicap::Rules rules, core::Date today) {
+    core::SharedWriteLock lock(core::folderOf(members.path()));
     auto member = members.read(recordNo);
     if (!member) return false;
     if (!applyScoresheetEdit(*member, edit, home, rules, today)) return false;
-    return members.write(recordNo, *member);
+    return core::writeJournaled(members, recordNo, *member);
 }
 
 }  // namespace club

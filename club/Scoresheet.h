@@ -127,9 +127,10 @@ EditedRound editedRound(const RoundBoxes& boxes, const FillRatings& ratings);
 bool applyScoresheetEdit(core::MemberRecord& m, const ScoresheetEdit& edit, const core::CourseRecord& home,
                          handicap::Rules rules, core::Date today);
 
-// Reads member recordNo, applies the edit and writes the record once. False when nothing was
-// written (nothing to save, or the record could not be read or written).
-bool saveScoresheetEdit(core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
+// Under the data folder's lock, reads member recordNo, applies the edit and writes the record
+// once through the journal, flushed. False when nothing was written (nothing to save, or the
+// record could not be read or written).
+bool saveScoresheetEdit(const core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
                         const core::CourseRecord& home, handicap::Rules rules, core::Date today);
 
 }  // namespace club

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/Journal.h"
+
 namespace core {
 
 std::string StartupReport::message() const {
@@ -72,6 +74,7 @@ StartupReport ClubData::openDataFiles() {
     if (int err = openOnce(courses, dataPath(CoursesFileName))) return failure(err);
     if (int err = openOnce(teeTimes, dataPath(TeeTimesFileName))) return failure(err);
     if (int err = openOnce(restrictedTimes, dataPath(RestrictedFileName))) return failure(err);
+    recoverInterruptedWrites(dataPath(""));
     // 5.
     std::vector<std::uint8_t> teeFile, numberFile, nameFile;
     if (int err = readIndexFile(dataPath(TeeIndexFileName), teeFile)) return failure(err);
