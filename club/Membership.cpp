@@ -319,10 +319,11 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
         takeEntries(m, entries, true);
         fillStartingHistory(m, home, entries.kind, today);
         setHandicapFigures(m, home, entries.kind, rules);
-        const int recordNo = core::appendJournaled(data_.members, m);
+        const int recordNo = core::appendJournaled(data_.members, m, [&](int added) {
+            data_.memberIndex.add(added, m.MemberNumber, m.LastName);
+            data_.rewriteMemberIndexFiles();
+        });
         if (recordNo == 0) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
-        data_.memberIndex.add(recordNo, m.MemberNumber, m.LastName);
-        data_.rewriteMemberIndexFiles();
         clear();
         out.recordNo = recordNo;
         return out;
@@ -342,10 +343,11 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
     if (core::leadingValue(entries.games) == (nine ? member_.Games9 : member_.Games18))
         (nine ? m.Games9 : m.Games18) = gamesNow;
     setHandicapFigures(m, home, entries.kind, rules);
-    if (!core::writeJournaled(data_.members, currentRecord_, m))
-        return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
-    data_.memberIndex.change(currentRecord_, oldNumber, m.MemberNumber, oldName, m.LastName);
-    data_.rewriteMemberIndexFiles();
+    const bool written = core::writeJournaled(data_.members, currentRecord_, m, [&] {
+        data_.memberIndex.change(currentRecord_, oldNumber, m.MemberNumber, oldName, m.LastName);
+        data_.rewriteMemberIndexFiles();
+    });
+    if (!written) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
     member_ = m;
     firstNumber_ = m.MemberNumber;
     out.recordNo = currentRecord_;

@@ -21,12 +21,15 @@ constexpr std::array<std::uint8_t, 4> Magic{'F', 'J', 'N', 'L'};
 constexpr std::size_t HeaderSize = 12;  // magic, record number, record length
 constexpr std::size_t TrailerSize = 4;  // CRC-32
 
-// The record files written through a journal, with their record lengths.
+// The record files written through a journal, with their record lengths and the index files
+// that are rewritten alongside a record.
 struct JournaledFile {
     const char* name;
     std::size_t recordLength;
+    std::array<const char*, 2> indexFiles;
 };
-constexpr JournaledFile JournaledFiles[] = {{MembersFileName, MemberRecord::RecordSize}};
+constexpr JournaledFile JournaledFiles[] = {
+    {MembersFileName, MemberRecord::RecordSize, {MemberNumberIndexFileName, MemberNameIndexFileName}}};
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
     static const auto table = [] {
@@ -149,7 +152,8 @@ std::optional<JournalEntry> parseJournal(const std::vector<std::uint8_t>& bytes,
     return entry;
 }
 
-bool writeRecordJournaled(const std::string& dataPath, int recordNo, const std::uint8_t* image, std::size_t length) {
+bool writeRecordJournaled(const std::string& dataPath, int recordNo, const std::uint8_t* image, std::size_t length,
+                          const AlongsideWrite& alongside) {
     if (recordNo < 1 || recordNo > MaxRecords || length == 0) return false;
     const std::int64_t count = recordCount(dataPath, length);
     // Beyond count + 1 would leave a gap of records nobody wrote.
@@ -171,6 +175,7 @@ bool writeRecordJournaled(const std::string& dataPath, int recordNo, const std::
         return false;
     }
     if (writeRecordAt(dataPath, recordNo, image, length)) {
+        if (alongside) alongside();
         std::remove(journal.c_str());
         return true;
     }
@@ -201,7 +206,10 @@ bool recoverJournal(const std::string& dataPath, std::size_t recordLength) {
 }
 
 SharedWriteLock::SharedWriteLock(const std::string& folder) : lock_(folder) {
-    for (const auto& f : JournaledFiles) recoverJournal(folder + f.name, f.recordLength);
+    for (const auto& f : JournaledFiles) {
+        if (!recoverJournal(folder + f.name, f.recordLength)) continue;
+        for (const char* index : f.indexFiles) std::remove((folder + index).c_str());
+    }
 }
 
 void recoverInterruptedWrites(const std::string& folder) {

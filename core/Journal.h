@@ -12,6 +12,7 @@
 // Journals are written only under the folder lock, and removed before it is let go, so a journal
 // seen by the holder of the lock was left by a writer that died.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,21 +41,32 @@ std::optional<JournalEntry> parseJournal(const std::vector<std::uint8_t>& bytes,
 // Writes one record of the file at dataPath through its journal; false when it did not reach the
 // disk whole (the record then holds what it held before, as far as the disk allows). Writing at
 // count + 1 appends. The caller holds the folder lock (SharedWriteLock).
-bool writeRecordJournaled(const std::string& dataPath, int recordNo, const std::uint8_t* image, std::size_t length);
+//
+// alongside runs once the record is on disk and before the journal goes: the index files that
+// follow the record are rewritten there. A writer that dies before the end leaves the journal,
+// and whoever finds it writes the record again and removes those index files, so that the next
+// start rebuilds them from the records instead of trusting them half updated.
+using AlongsideWrite = std::function<void()>;
+bool writeRecordJournaled(const std::string& dataPath, int recordNo, const std::uint8_t* image, std::size_t length,
+                          const AlongsideWrite& alongside = nullptr);
 
 template <typename Rec>
-bool writeJournaled(const RecordFile<Rec>& file, int number, const Rec& rec) {
+bool writeJournaled(const RecordFile<Rec>& file, int number, const Rec& rec, const AlongsideWrite& alongside = nullptr) {
     if (!file.isOpen() || number < 1 || number > MaxRecords) return false;
     const auto image = rec.encode();
-    return writeRecordJournaled(file.path(), number, image.data(), image.size());
+    return writeRecordJournaled(file.path(), number, image.data(), image.size(), alongside);
 }
 
-// The new record number, or 0 when the file is full or the write failed.
+// The new record number, or 0 when the file is full or the write failed. alongside gets the new
+// record number.
 template <typename Rec>
-int appendJournaled(const RecordFile<Rec>& file, const Rec& rec) {
+int appendJournaled(const RecordFile<Rec>& file, const Rec& rec, const std::function<void(int)>& alongside = nullptr) {
     const int number = file.count() + 1;
-    if (!file.isOpen() || number > MaxRecords || !writeJournaled(file, number, rec)) return 0;
-    return number;
+    if (!file.isOpen() || number > MaxRecords) return 0;
+    const bool written = writeJournaled(file, number, rec, [&] {
+        if (alongside) alongside(number);
+    });
+    return written ? number : 0;
 }
 
 // Finishes a write that a journal beside dataPath records, or discards a journal that is not
@@ -73,7 +85,8 @@ private:
     FolderLock lock_;
 };
 
-// The start-up step: finishes or discards the journals a dead program left in the data folder.
+// The start-up step: finishes or discards the journals a dead program left in the data folder
+// (removing the index files a finished write leaves in doubt, so that the start rebuilds them).
 // Touches nothing (not even the lock file) when there is no journal.
 void recoverInterruptedWrites(const std::string& folder);
 
