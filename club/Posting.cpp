@@ -150,6 +150,10 @@ SavedPosting saveRound(const core::RecordFile<core::MemberRecord>& members, int 
                        const core::MemberRecord& shown, const EnteredRound& round, const core::CourseRecord& home,
                        handicap::Rules rules, core::Date today) {
     SavedPosting out;
+    if (!members.isOpen()) {
+        out.posting = postRound(shown, round, home, rules, today);
+        return out;
+    }
     core::SharedWriteLock lock(core::folderOf(members.path()));
     const auto member = members.read(recordNo);
     out.posting = postRound(member.value_or(shown), round, home, rules, today);

@@ -244,6 +244,7 @@ int slotOfSelectedRound(const core::MemberRecord& m, const ScoresheetEdit& edit)
 
 bool saveScoresheetEdit(const core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
                         const core::CourseRecord& home, handicap::Rules rules, core::Date today) {
+    if (!members.isOpen()) return false;
     core::SharedWriteLock lock(core::folderOf(members.path()));
     auto member = members.read(recordNo);
     if (!member) return false;
