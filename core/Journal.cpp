@@ -77,23 +77,29 @@ bool readAllAt(int fd, std::uint8_t* data, std::size_t size, off_t offset) {
     return true;
 }
 
-int openExisting(const std::string& path, int flags) {
+int openFile(const std::string& path, int flags) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-bool isRegularFile(const std::string& path, std::int64_t* size = nullptr) {
+// A journal is looked at only when it is a plain file of its own (never through a link); a data
+// file may be reached through one.
+bool isRegularFile(const std::string& path, std::int64_t* size = nullptr, bool followLink = false) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if ((followLink ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0 || !S_ISREG(st.st_mode))
+        return false;
     if (size) *size = st.st_size;
     return true;
 }
 
 bool writeJournalFile(const std::string& journal, const std::vector<std::uint8_t>& bytes) {
-    int fd = openExisting(journal, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever is left under the name (a journal that was not whole, or something else) goes, and
+    // the journal is made new, so that nothing it might point at is written through.
+    std::remove(journal.c_str());
+    int fd = openFile(journal, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0) return false;
     bool ok = writeAllAt(fd, bytes.data(), bytes.size(), 0) && ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
@@ -105,7 +111,7 @@ bool writeJournalFile(const std::string& journal, const std::vector<std::uint8_t
 
 // Puts the record image at recordNo and flushes it.
 bool writeRecordAt(const std::string& dataPath, int recordNo, const std::uint8_t* image, std::size_t length) {
-    int fd = openExisting(dataPath, O_RDWR);
+    int fd = openFile(dataPath, O_RDWR);
     if (fd < 0) return false;
     const off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(length);
     bool ok = writeAllAt(fd, image, length, offset) && ::fdatasync(fd) == 0;
@@ -116,7 +122,7 @@ bool writeRecordAt(const std::string& dataPath, int recordNo, const std::uint8_t
 // The whole records a data file holds, or -1 when it cannot be looked at.
 std::int64_t recordCount(const std::string& dataPath, std::size_t length) {
     std::int64_t size = 0;
-    if (!isRegularFile(dataPath, &size)) return -1;
+    if (!isRegularFile(dataPath, &size, true)) return -1;
     return size / static_cast<std::int64_t>(length);
 }
 
@@ -162,7 +168,7 @@ bool writeRecordJournaled(const std::string& dataPath, int recordNo, const std::
     // What the record holds now, to put back should the write fail half way.
     std::vector<std::uint8_t> before;
     if (recordNo <= count) {
-        int fd = openExisting(dataPath, O_RDONLY);
+        int fd = openFile(dataPath, O_RDONLY);
         before.resize(length);
         const bool read = fd >= 0 && readAllAt(fd, before.data(), length, static_cast<off_t>(recordNo - 1) * static_cast<off_t>(length));
         if (fd >= 0) ::close(fd);

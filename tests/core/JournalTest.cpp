@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -147,6 +148,27 @@ TEST(JournaledWrite, RefusesWritesThatCouldNotLandWhole) {
     EXPECT_EQ(appendJournaled(closed, member(9, "GAP")), 0);
     EXPECT_EQ(f.file().size(), 3 * Length);
     EXPECT_FALSE(fileExists(f.journal));
+}
+
+// Something left under the journal's name is replaced, never written through; a member file
+// reached through a link is written as any other.
+TEST(JournaledWrite, NeverWritesThroughWhatIsLeftUnderTheJournalsName) {
+    Folder f;
+    const std::string victim = f.dir.file("victim.txt");
+    writeWholeFile(victim, {1, 2, 3});
+    ASSERT_EQ(::symlink(victim.c_str(), f.journal.c_str()), 0);
+    const MemberRecord changed = member(202, "BAKER");
+    ASSERT_TRUE(writeRecordJournaled(f.members, 2, imageOf(changed).data(), Length));
+    EXPECT_EQ(readWholeFile(victim), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(f.record(2), imageOf(changed));
+
+    const std::string linked = f.dir.file("linked.txt");
+    ASSERT_EQ(::symlink(f.members.c_str(), linked.c_str()), 0);
+    RecordFile<MemberRecord> file;
+    ASSERT_EQ(file.open(linked), 0);
+    EXPECT_TRUE(writeJournaled(file, 3, member(303, "CLARK")));
+    EXPECT_EQ(f.record(3), imageOf(member(303, "CLARK")));
+    EXPECT_FALSE(fileExists(journalPathFor(linked)));
 }
 
 // A write killed after its journal was flushed, at each point inside the record, including the
