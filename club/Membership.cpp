@@ -6,6 +6,7 @@
 
 #include "club/CourseEntry.h"
 #include "core/Format.h"
+#include "core/Journal.h"
 #include "core/Rounding.h"
 #include "handicap/CourseHandicap.h"
 #include "handicap/Differential.h"
@@ -300,7 +301,10 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
     if (number == 0) return refuse(MemberSave::Outcome::CodeMissing, EnterCodeMessage);
     if (editMode_ && currentRecord_ <= 0) return refuse(MemberSave::Outcome::NoMember, SelectMemberMessage);
 
-    // Another computer sharing the folder may have added members since these indexes were read.
+    // Everything from here reads and writes members.txt and its indexes as another computer
+    // sharing the folder may have left them: the number check, the new record number and the
+    // record an edit starts from are all taken under the lock, after reading the files again.
+    core::SharedWriteLock lock(data_.dataPath(""));
     data_.reloadMembers();
     // The number is checked again here: the box may be saved without being left, and another
     // computer may have given the number away meanwhile.
@@ -315,22 +319,35 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
         takeEntries(m, entries, true);
         fillStartingHistory(m, home, entries.kind, today);
         setHandicapFigures(m, home, entries.kind, rules);
-        const int recordNo = data_.members.append(m);
+        const int recordNo = core::appendJournaled(data_.members, m, [&](int added) {
+            data_.memberIndex.add(added, m.MemberNumber, m.LastName);
+            data_.rewriteMemberIndexFiles();
+        });
         if (recordNo == 0) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
-        data_.memberIndex.add(recordNo, m.MemberNumber, m.LastName);
-        data_.rewriteMemberIndexFiles();
         clear();
         out.recordNo = recordNo;
         return out;
     }
 
-    core::MemberRecord m = member_;
+    // The record as it is now: rounds posted and tee times booked since the member was chosen
+    // are kept; only what the boxes show is taken from them.
+    auto stored = data_.members.read(currentRecord_);
+    if (!stored) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
+    core::MemberRecord m = *stored;
     const core::FixedText<15> oldName = m.LastName;
+    const int oldNumber = m.MemberNumber;
+    const bool nine = entries.kind == Kind::Nine;
+    const std::int16_t gamesNow = nine ? m.Games9 : m.Games18;
     takeEntries(m, entries, false);
+    // A game count shown unchanged keeps the count as it is now, postings made meanwhile included.
+    if (core::leadingValue(entries.games) == (nine ? member_.Games9 : member_.Games18))
+        (nine ? m.Games9 : m.Games18) = gamesNow;
     setHandicapFigures(m, home, entries.kind, rules);
-    if (!data_.members.write(currentRecord_, m)) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
-    data_.memberIndex.change(currentRecord_, firstNumber_, m.MemberNumber, oldName, m.LastName);
-    data_.rewriteMemberIndexFiles();
+    const bool written = core::writeJournaled(data_.members, currentRecord_, m, [&] {
+        data_.memberIndex.change(currentRecord_, oldNumber, m.MemberNumber, oldName, m.LastName);
+        data_.rewriteMemberIndexFiles();
+    });
+    if (!written) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
     member_ = m;
     firstNumber_ = m.MemberNumber;
     out.recordNo = currentRecord_;

@@ -1,5 +1,6 @@
 #include "club/Posting.h"
 
+#include "core/Journal.h"
 #include "core/Rounding.h"
 #include "handicap/Differential.h"
 #include "handicap/History.h"
@@ -146,12 +147,19 @@ Posting postRound(const core::MemberRecord& member, const EnteredRound& round, c
     return out;
 }
 
-SavedPosting saveRound(core::RecordFile<core::MemberRecord>& members, int recordNo, const core::MemberRecord& member,
-                       const EnteredRound& round, const core::CourseRecord& home, handicap::Rules rules,
-                       core::Date today) {
+SavedPosting saveRound(const core::RecordFile<core::MemberRecord>& members, int recordNo,
+                       const core::MemberRecord& shown, const EnteredRound& round, const core::CourseRecord& home,
+                       handicap::Rules rules, core::Date today) {
     SavedPosting out;
-    out.posting = postRound(member, round, home, rules, today);
-    if (out.posting.changed()) out.written = members.write(recordNo, out.posting.member);
+    if (!members.isOpen()) {
+        out.posting = postRound(shown, round, home, rules, today);
+        return out;
+    }
+    core::SharedWriteLock lock(core::folderOf(members.path()));
+    const auto member = members.read(recordNo);
+    out.posting = postRound(member.value_or(shown), round, home, rules, today);
+    if (!member) return out;
+    if (out.posting.changed()) out.written = core::writeJournaled(members, recordNo, out.posting.member);
     return out;
 }
 

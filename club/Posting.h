@@ -82,9 +82,13 @@ struct SavedPosting {
     bool written = false;  // the changed record reached members.txt
 };
 
-// postRound, then one write of the whole record when it changed.
-SavedPosting saveRound(core::RecordFile<core::MemberRecord>& members, int recordNo, const core::MemberRecord& member,
-                       const EnteredRound& round, const core::CourseRecord& home, handicap::Rules rules,
-                       core::Date today);
+// The posting as it reaches members.txt: under the data folder's lock the member is read again
+// (another computer may have posted for them since they were chosen), postRound works on that
+// record, and a changed record is written once through the journal and flushed. shown is the
+// member as the screen took them up; it only decides the outcome when the record cannot be read
+// again (nothing is written then).
+SavedPosting saveRound(const core::RecordFile<core::MemberRecord>& members, int recordNo,
+                       const core::MemberRecord& shown, const EnteredRound& round, const core::CourseRecord& home,
+                       handicap::Rules rules, core::Date today);
 
 }  // namespace club

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/Bytes.h"
+#include "core/Journal.h"
 #include "core/Rounding.h"
 
 namespace club {
@@ -93,7 +94,15 @@ ScoreEntry::ScoreEntry(ClubContext& context)
 bool ScoreEntry::takeUpMember(int recordNo, handicap::EntryMode mode) {
     auto m = ctx_.data.members.read(recordNo);
     if (!m) return false;
-    if (handicap::applyStartingEsc(*m, rules_, mode)) ctx_.data.members.write(recordNo, *m);
+    if (core::MemberRecord probe = *m; handicap::applyStartingEsc(probe, rules_, mode)) {
+        // The starting values are put into the record as it is under the lock, so that a round
+        // another computer posted meanwhile is kept.
+        core::SharedWriteLock lock(core::folderOf(ctx_.data.members.path()));
+        if (auto fresh = ctx_.data.members.read(recordNo)) {
+            m = fresh;
+            if (handicap::applyStartingEsc(*m, rules_, mode)) core::writeJournaled(ctx_.data.members, recordNo, *m);
+        }
+    }
     member_ = *m;
     memberRecord_ = recordNo;
     ctx_.currentMemberRecord = recordNo;

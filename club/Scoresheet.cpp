@@ -6,6 +6,7 @@
 #include "club/CourseEntry.h"
 #include "core/ExchangeSort.h"
 #include "core/Format.h"
+#include "core/Journal.h"
 #include "core/Rounding.h"
 #include "handicap/Differential.h"
 #include "handicap/History.h"
@@ -205,7 +206,7 @@ bool applyScoresheetEdit(core::MemberRecord& m, const ScoresheetEdit& edit, cons
         m.Ringer[at(edit.ringerHole - 1)] = core::toInt16(static_cast<double>(core::leadingValue(core::trimSpaces(edit.ringerValue))));
         changed = true;
     }
-    if (edit.slot < 0 || edit.slot >= ScoresheetCells) return changed;
+    if (edit.slot < 0 || edit.slot >= core::HistorySlots) return changed;
 
     const EditedRound round = editedRound(edit.boxes, fillRatings(edit, m, home));
     const handicap::HistorySlot before = handicap::historySlot(m, edit.slot);
@@ -232,12 +233,27 @@ bool applyScoresheetEdit(core::MemberRecord& m, const ScoresheetEdit& edit, cons
     return true;
 }
 
-bool saveScoresheetEdit(core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
+int slotOfSelectedRound(const core::MemberRecord& m, const ScoresheetEdit& edit) {
+    if (edit.slot < 0 || edit.slot >= core::HistorySlots) return -1;
+    if (!edit.selectedCells || gridCells(m, edit.slot) == *edit.selectedCells) return edit.slot;
+    // New rounds go in at the top, so the round is looked for below its old place first.
+    for (int i = edit.slot + 1; i < core::HistorySlots; ++i)
+        if (gridCells(m, i) == *edit.selectedCells) return i;
+    for (int i = edit.slot - 1; i >= 0; --i)
+        if (gridCells(m, i) == *edit.selectedCells) return i;
+    return -1;
+}
+
+bool saveScoresheetEdit(const core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
                         const core::CourseRecord& home, handicap::Rules rules, core::Date today) {
+    if (!members.isOpen()) return false;
+    core::SharedWriteLock lock(core::folderOf(members.path()));
     auto member = members.read(recordNo);
     if (!member) return false;
-    if (!applyScoresheetEdit(*member, edit, home, rules, today)) return false;
-    return members.write(recordNo, *member);
+    ScoresheetEdit following = edit;
+    if (edit.slot >= 0) following.slot = slotOfSelectedRound(*member, edit);
+    if (!applyScoresheetEdit(*member, following, home, rules, today)) return false;
+    return core::writeJournaled(members, recordNo, *member);
 }
 
 }  // namespace club

@@ -97,6 +97,9 @@ struct ScoresheetEdit {
     int ringerHole = 0;  // 1-18 once a ringerboard panel was clicked
     std::string ringerValue;
     int slot = -1;  // the selected history slot 0-19, -1 when no grid row is selected
+    // The selected round's cells as the grid showed them when it was chosen. Rounds posted on
+    // another computer meanwhile move it down the history; the edit follows it there.
+    std::optional<GridCells> selectedCells;
     RoundBoxes boxes;
     std::string rating;  // the "Rating / Index" boxes: an 18-hole course rating and slope
     std::string slope;
@@ -127,9 +130,16 @@ EditedRound editedRound(const RoundBoxes& boxes, const FillRatings& ratings);
 bool applyScoresheetEdit(core::MemberRecord& m, const ScoresheetEdit& edit, const core::CourseRecord& home,
                          handicap::Rules rules, core::Date today);
 
-// Reads member recordNo, applies the edit and writes the record once. False when nothing was
-// written (nothing to save, or the record could not be read or written).
-bool saveScoresheetEdit(core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
+// The slot that holds the selected round in the member as it is now: the edit's slot when its
+// cells are still the ones shown (or none were given), else the nearest slot holding those cells;
+// -1 when the round is no longer in the history.
+int slotOfSelectedRound(const core::MemberRecord& m, const ScoresheetEdit& edit);
+
+// Under the data folder's lock, reads member recordNo, applies the edit to the round it was made
+// for (see slotOfSelectedRound; a round gone meanwhile is not written, the ringerboard hole is)
+// and writes the record once through the journal, flushed. False when nothing was written
+// (nothing to save, or the record could not be read or written).
+bool saveScoresheetEdit(const core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
                         const core::CourseRecord& home, handicap::Rules rules, core::Date today);
 
 }  // namespace club

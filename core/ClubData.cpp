@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/Journal.h"
 #include "core/SafeFile.h"
 
 namespace core {
@@ -148,6 +149,8 @@ StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
     if (int err = openOnce(courses, dataPath(CoursesFileName))) return failure(err);
     if (int err = openOnce(teeTimes, dataPath(TeeTimesFileName))) return failure(err);
     if (int err = openOnce(restrictedTimes, dataPath(RestrictedFileName))) return failure(err);
+    // A member write cut short is finished from its journal before anything is counted.
+    recoverInterruptedWrites(dataPath(""));
     // 4. Each count is taken once: another computer may append meanwhile, and every array below
     // is sized from, and filled up to, exactly these counts.
     const int bookings = teeTimes.count();

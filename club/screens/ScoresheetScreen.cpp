@@ -534,6 +534,8 @@ void ScoresheetScreen::cellChosen(int row, int column) {
     puttsBox_->setText(cell(3));
     flagBox_->setText(cell(4));
     courseIdBox_->setText(cell(5));
+    selectedCells_ = {ui::toRecord(cell(0)), ui::toRecord(cell(1)), ui::toRecord(cell(2)),
+                      ui::toRecord(cell(3)), ui::toRecord(cell(4)), ui::toRecord(cell(5))};
     grid_->clearSelection();
     grid_->setRangeSelected(QTableWidgetSelectionRange(row, first, row, first + HalfColumns - 1), true);
     dateBox_->setFocus();
@@ -584,6 +586,7 @@ void ScoresheetScreen::save() {
     edit.ringerHole = ringerHole_;
     edit.ringerValue = ui::toRecord(ringerBox_->text());
     edit.slot = selectedSlot_;
+    if (selectedSlot_ >= 0) edit.selectedCells = selectedCells_;
     edit.boxes = editBoxes();
     edit.rating = ui::toRecord(ratingBox_->text());
     edit.slope = ui::toRecord(slopeBox_->text());

@@ -82,6 +82,7 @@ private:
     handicap::Rules rules_;
     int memberRecord_ = 0;  // the member on show; 0 before one is chosen in edit mode
     int selectedSlot_ = -1;
+    GridCells selectedCells_;  // the selected round as the grid showed it
     int ringerHole_ = 0;    // 1-18 once a ringerboard panel was clicked in edit mode
     bool commentTimed_ = false;
 

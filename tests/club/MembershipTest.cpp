@@ -2,15 +2,18 @@
 // the indexes and their files, and two programs sharing one data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
 #include "club/Access.h"
 #include "club/Membership.h"
+#include "club/Posting.h"
 #include "core/ClubData.h"
 #include "core/RecordFile.h"
 #include "handicap/Recalculation.h"
 #include "handicap/Builders.h"
+#include "handicap/StandardRatings.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -527,6 +530,36 @@ TEST_F(Editing, GameCountAboveTwentyIsKeptUnlessTypedAnew) {
     e.games = "36";
     ASSERT_TRUE(editor.save(e, Today).saved());
     EXPECT_EQ(member(1).Games18, 20);
+}
+
+// Another computer posts for the member while this one has them on screen: saving the edit keeps
+// that round and its game count, and still takes a game count typed anew.
+TEST_F(Editing, RoundsPostedElsewhereWhileEditingAreKept) {
+    auto other = open();
+    MembershipEditor editor(*data, true);
+    MemberEntries e = shown(editor, 2);
+    e.street = "12 ELM ST";
+
+    EnteredRound round;
+    round.part = CoursePart::Eighteen;
+    round.ratings = handicap::standardRatings(homeCourse(), 0);
+    round.total = 88;
+    round.date = "12-13-26";
+    round.courseRecord = HomeCourseRecord;
+    const MemberRecord before = *other->members.read(2);
+    ASSERT_TRUE(saveRound(other->members, 2, before, round, homeCourse(), Rules::Rcga, Today).written);
+
+    ASSERT_TRUE(editor.save(e, Today).saved());
+    const MemberRecord after = member(2);
+    EXPECT_EQ(after.Street.trimmed(), "12 ELM ST");
+    EXPECT_EQ(std::count(after.Score.begin(), after.Score.end(), 88), 1);
+    EXPECT_EQ(after.Games18, before.Games18 + 1);
+
+    e = shown(editor, 2);
+    e.games = "3";
+    ASSERT_TRUE(editor.save(e, Today).saved());
+    EXPECT_EQ(member(2).Games18, 3);
+    EXPECT_FALSE(core::fileExists(dir.file("members.txt.jnl")));
 }
 
 TEST(AddMode, NumberChecks) {

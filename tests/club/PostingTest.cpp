@@ -388,6 +388,45 @@ TEST(SaveRound, WritesTheRecalculatedRecordOnce) {
     EXPECT_EQ(onDisk->CourseHandicap18, 10);  // round(9.6 x 123 / 113) = round(10.45)
 }
 
+// Two computers post for one member, each having taken the member up before the other posted:
+// every posting works on the record as it is when written, so neither round is lost.
+TEST(SaveRound, RoundsPostedElsewhereSinceTheMemberWasChosenAreKept) {
+    testing_support::TempDir dir;
+    core::RecordFile<MemberRecord> here, there;
+    ASSERT_EQ(here.open(dir.file("members.txt")), 0);
+    ASSERT_EQ(there.open(dir.file("members.txt")), 0);
+    MemberRecord m = handicap_tests::memberWith(handicap_tests::sameRounds(4, 10.0, ' ', 1));
+    m.Games18 = 4;
+    ASSERT_EQ(here.append(m), 1);
+    const MemberRecord chosenHere = *here.read(1);
+    const MemberRecord chosenThere = *there.read(1);
+
+    ASSERT_TRUE(saveRound(there, 1, chosenThere, entry(CoursePart::Eighteen, 90), course(), Rules::Rcga, Today).written);
+    SavedPosting saved = saveRound(here, 1, chosenHere, entry(CoursePart::Eighteen, 86), course(), Rules::Rcga, Today);
+    ASSERT_TRUE(saved.written);
+    const MemberRecord onDisk = *here.read(1);
+    EXPECT_EQ(onDisk.encode(), saved.posting.member.encode());
+    EXPECT_EQ(onDisk.Games18, 6);
+    EXPECT_EQ(std::count_if(onDisk.Score.begin(), onDisk.Score.end(), [](std::int16_t s) { return s != 0; }), 6);
+    EXPECT_EQ(std::count(onDisk.Score.begin(), onDisk.Score.end(), 86), 1);
+    EXPECT_EQ(std::count(onDisk.Score.begin(), onDisk.Score.end(), 90), 1);
+    EXPECT_FALSE(core::fileExists(dir.file("members.txt.jnl")));
+}
+
+// A held nine is paired with the nine held in the record now, not the one on screen.
+TEST(SaveRound, TheNineHeldNowIsTheOnePaired) {
+    testing_support::TempDir dir;
+    core::RecordFile<MemberRecord> members;
+    ASSERT_EQ(members.open(dir.file("members.txt")), 0);
+    const MemberRecord chosen;
+    ASSERT_EQ(members.append(chosen), 1);
+    ASSERT_TRUE(saveRound(members, 1, chosen, entry(CoursePart::Front, 42), course(), Rules::Rcga, Today).written);
+    SavedPosting paired = saveRound(members, 1, chosen, entry(CoursePart::Back, 44), course(), Rules::Rcga, Today);
+    EXPECT_EQ(paired.posting.outcome, PostingOutcome::Posted);
+    EXPECT_EQ(members.read(1)->Score[0], 86);
+    EXPECT_EQ(members.read(1)->HeldNineScore, 0);
+}
+
 TEST(SaveRound, AFailedWriteLeavesTheMemberAsBeforeTheRound) {
     core::RecordFile<MemberRecord> closed;
     MemberRecord m;

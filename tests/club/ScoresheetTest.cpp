@@ -1,10 +1,13 @@
 // The member scoresheet's figures, grid, sorted views, comment line and edit-mode saving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "club/Scoresheet.h"
+#include "handicap/History.h"
 #include "core/Dates.h"
 #include "handicap/Builders.h"
 #include "support/Doubles.h"
@@ -482,4 +485,40 @@ TEST(ScoresheetEdit, SaveWritesTheRecalculatedRecord) {
 
     EXPECT_FALSE(saveScoresheetEdit(members, 3, e, homeCourse(), Rules::Rcga, Today));
     EXPECT_FALSE(saveScoresheetEdit(members, 2, ScoresheetEdit{}, homeCourse(), Rules::Rcga, Today));
+}
+
+// A round posted on another computer while the operator edits moves the chosen round down: the
+// edit lands on that round, not on whatever took its slot; a round gone meanwhile is not written.
+TEST(ScoresheetEdit, TheEditFollowsTheChosenRoundWhenRoundsWerePostedMeanwhile) {
+    testing_support::TempDir dir;
+    core::RecordFile<MemberRecord> members;
+    ASSERT_EQ(members.open(dir.file("members.txt")), 0);
+    const MemberRecord shown = smithWith(daily({10.0, 11.0, 12.0, 13.0, 14.0}));
+    ASSERT_EQ(members.append(shown), 1);
+    const GridCells chosen = gridCells(shown, 2);
+
+    MemberRecord now = shown;
+    handicap::HistorySlot newer;
+    newer.date = "12-13-26";
+    newer.score = 90;
+    newer.differential = 16.0f;
+    newer.flag = " ";
+    for (int i = core::HistorySlots - 1; i > 0; --i) handicap::putHistorySlot(now, i, handicap::historySlot(now, i - 1));
+    handicap::putHistorySlot(now, 0, newer);
+    ASSERT_TRUE(members.write(1, now));
+
+    ScoresheetEdit e = rowEdit(2, {chosen.date, chosen.differential, "77", "", "", "HOM"});
+    e.selectedCells = chosen;
+    EXPECT_EQ(slotOfSelectedRound(now, e), 3);
+    ASSERT_TRUE(saveScoresheetEdit(members, 1, e, homeCourse(), Rules::Rcga, Today));
+    const MemberRecord after = *members.read(1);
+    EXPECT_EQ(std::count(after.Score.begin(), after.Score.end(), 77), 1);
+    EXPECT_EQ(std::count(after.Score.begin(), after.Score.end(), 90), 1);
+    EXPECT_EQ(std::count(after.Score.begin(), after.Score.end(), shown.Score[2]), 0);
+
+    ScoresheetEdit gone = rowEdit(1, {"12-01-26", "9.0", "70", "", "", "HOM"});
+    gone.selectedCells = GridCells{"01-01-20", "1.0", "60", "", "", "HOM"};
+    EXPECT_EQ(slotOfSelectedRound(after, gone), -1);
+    EXPECT_FALSE(saveScoresheetEdit(members, 1, gone, homeCourse(), Rules::Rcga, Today));
+    EXPECT_EQ(members.read(1)->encode(), after.encode());
 }

@@ -1,0 +1,198 @@
+// club_stress: works a club data folder the way the club program does, in a loop, for the tests
+// that kill it at random moments or run two of it on one folder.
+//
+//   club_stress mixed <folder> <log> <seed> <actions>
+//       adds members, changes member numbers, posts rounds and resets the indexes, in random
+//       order. Writes "ready" to standard output once the folder is open.
+//   club_stress shared <folder> <log> <first-number> <adds> <shared-members>
+//       adds members first-number, first-number + 1, ..., and after each add posts a round for
+//       the member with number 1, 2, ..., shared-members in turn (so those must exist).
+//
+// Each action is written to the log before it starts ("add 1234", "renumber 12 345",
+// "post 1234", "reset") and is followed by "ok" once it has reached the files, or "no" when it
+// was refused. The log is written straight to the file, so whatever the process had written is
+// there after a kill.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "club/Maintenance.h"
+#include "club/Membership.h"
+#include "club/Posting.h"
+#include "core/ClubData.h"
+#include "handicap/StandardRatings.h"
+
+namespace {
+
+constexpr core::Date Today{2026, 12, 13};
+constexpr const char* TodayText = "12-13-26";
+const char* const LastNames[] = {"SMITH", "SMITHERS", "JONES", "BROWN", "BROWNING", "LEE", "CLARK", "ADAMS"};
+
+class Log {
+public:
+    explicit Log(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666)) {}
+    ~Log() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    void line(const std::string& text) {
+        const std::string l = text + "\n";
+        ssize_t n;
+        do {
+            n = ::write(fd_, l.data(), l.size());
+        } while (n < 0 && errno == EINTR);
+    }
+    void outcome(bool done) { line(done ? "ok" : "no"); }
+
+private:
+    int fd_;
+};
+
+struct Stress {
+    core::ClubData data;
+    Log log;
+    std::mt19937_64 random;
+
+    Stress(const std::string& folder, const std::string& logPath, std::uint64_t seed)
+        : data(folder), log(logPath), random(seed) {}
+
+    int below(int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); }
+
+    // A number no member has, as far as this program's indexes know.
+    int freeNumber() {
+        for (;;) {
+            const int n = 1 + below(32767);
+            if (!data.memberIndex.findRecord(n)) return n;
+        }
+    }
+
+    bool add(int number) {
+        log.line("add " + std::to_string(number));
+        club::MemberEntries e;
+        e.lastName = LastNames[below(8)];
+        e.firstName = "PAT";
+        e.memberNumber = std::to_string(number);
+        club::MembershipEditor editor(data, false);
+        const bool saved = editor.save(e, Today).saved();
+        log.outcome(saved);
+        return saved;
+    }
+
+    void renumber() {
+        const int count = data.members.count();
+        if (count == 0) return;
+        const int recordNo = 1 + below(count);
+        club::MembershipEditor editor(data, true);
+        if (!editor.open(recordNo)) return;
+        const int newNumber = freeNumber();
+        log.line("renumber " + std::to_string(editor.firstNumber()) + " " + std::to_string(newNumber));
+        club::MemberEntries e = club::entriesFor(editor.member(), handicap::Kind::Eighteen);
+        e.memberNumber = std::to_string(newNumber);
+        log.outcome(editor.save(e, Today).saved());
+    }
+
+    // The member is found by number, as score entry finds them.
+    bool post(int number) {
+        log.line("post " + std::to_string(number));
+        const auto recordNo = data.memberIndex.findRecord(number);
+        const auto shown = recordNo ? data.members.read(*recordNo) : std::nullopt;
+        if (!shown || shown->MemberNumber != number) {
+            log.outcome(false);
+            return false;
+        }
+        const core::CourseRecord home = handicap::homeCourse(data.courses);
+        club::EnteredRound round;
+        round.part = club::CoursePart::Eighteen;
+        round.ratings = handicap::standardRatings(home, *shown);
+        round.total = 80 + below(20);
+        round.date = TodayText;
+        round.courseRecord = club::HomeCourseRecord;
+        round.courseId = home.CourseId;
+        const club::SavedPosting saved =
+            club::saveRound(data.members, *recordNo, *shown, round, home, handicap::rulesOf(data.settings), Today);
+        log.outcome(saved.written);
+        return saved.written;
+    }
+
+    void postAtRandom() {
+        const int count = data.members.count();
+        if (count == 0) return;
+        auto m = data.members.read(1 + below(count));
+        if (m) post(m->MemberNumber);
+    }
+
+    void reset() {
+        log.line("reset");
+        log.outcome(club::resetIndexes(data).ok());
+    }
+};
+
+bool number(const char* text, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+int usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s mixed <folder> <log> <seed> <actions>\n"
+                 "       %s shared <folder> <log> <first-number> <adds> <shared-members>\n",
+                 program, program);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage(argv[0]);
+    const std::string mode = argv[1];
+    long long a = 0, b = 0, c = 0;
+    if (mode == "mixed") {
+        if (argc != 6 || !number(argv[4], 0, 0x7fffffffffffffffLL, a) || !number(argv[5], 0, 10000000, b))
+            return usage(argv[0]);
+    } else if (mode == "shared") {
+        if (argc != 7 || !number(argv[4], 1, 32767, a) || !number(argv[5], 0, 32767, b) ||
+            !number(argv[6], 1, 32767, c) || a + b > 32768)
+            return usage(argv[0]);
+    } else {
+        return usage(argv[0]);
+    }
+
+    Stress s(argv[2], argv[3], static_cast<std::uint64_t>(a));
+    if (!s.log.ok()) {
+        std::fprintf(stderr, "%s: cannot write the log %s\n", argv[0], argv[3]);
+        return 1;
+    }
+    if (!s.data.openDataFiles().ok()) {
+        std::fprintf(stderr, "%s: the start-up check failed on %s\n", argv[0], argv[2]);
+        return 1;
+    }
+
+    if (mode == "shared") {
+        int failures = 0;
+        for (long long i = 0; i < b; ++i) {
+            failures += !s.add(static_cast<int>(a + i));
+            failures += !s.post(static_cast<int>(1 + i % c));
+        }
+        return failures == 0 ? 0 : 1;
+    }
+
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (long long i = 0; i < b; ++i) {
+        const int pick = s.below(10);
+        if (pick < 4) s.add(s.freeNumber());
+        else if (pick < 6) s.renumber();
+        else if (pick < 9) s.postAtRandom();
+        else s.reset();
+    }
+    return 0;
+}
