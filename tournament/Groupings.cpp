@@ -83,6 +83,21 @@ int nextGroupSize(int size, bool up) {
     return size == 2 ? 4 : size - 1;
 }
 
+int stepGroup(int current, bool up, int playerCount) {
+    const int largest = largestGroupShown(playerCount);
+    return std::clamp(up ? current + 1 : current - 1, 1, largest);
+}
+
+GroupingsOpening openGroupings(const PlayerGroupList& players, int GroupCount) {
+    GroupingsOpening o;
+    const auto list = teeOrderList(players);
+    o.groupSize = detectGroupSize(list);
+    if (list.empty()) return o;
+    o.roundRobin = players[static_cast<std::size_t>(list.front().record - 1)].RoundsTotal > 0;
+    o.group = stepGroup(GroupCount - 1, true, static_cast<int>(players.size()));
+    return o;
+}
+
 int detectGroupSize(const std::vector<TeeOrderEntry>& teeOrderList) {
     if (teeOrderList.size() >= 3 && teeOrderList[2].TeeOrder == 5) return 2;
     if (teeOrderList.size() >= 4 && teeOrderList[3].TeeOrder == 5) return 3;

@@ -47,6 +47,18 @@ int largestGroupShown(int playerCount);
 // The group-size spin: up 2, 3, 4, 2, ...; down 4, 3, 2, 4, ...
 int nextGroupSize(int size, bool up);
 
+// The group shown after the group spin: up by one but not above largestGroupShown, down by one
+// but not below 1. Stepping up raises GroupCount to the shown group when it is lower.
+int stepGroup(int current, bool up, int playerCount);
+
+// What the screen shows on opening from the stored grouping.
+struct GroupingsOpening {
+    int groupSize = 4;        // detectGroupSize
+    bool roundRobin = false;  // the first grouped player (in tee order) has RoundsTotal above 0
+    int group = 1;            // GroupCount when players are grouped (not above the largest), else 1
+};
+GroupingsOpening openGroupings(const PlayerGroupList& players, int GroupCount);
+
 // The group size a stored grouping was made with (TeeOrderList in tee order): 2 when the third
 // player has tee order 5, 3 when the fourth has 5, otherwise 4.
 int detectGroupSize(const std::vector<TeeOrderEntry>& teeOrderList);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace tournament {
 
@@ -66,6 +67,21 @@ RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& ra
     return out;
 }
 
+Rescored rescoreForHandicap(const HoleArray& holeScores, double grossScore, int handicap, const HoleArray& rankings,
+                            bool lady) {
+    Rescored out;
+    int net = 0;
+    if (totalOnlyNet(holeScores, wholeStrokes(grossScore), handicap, net)) {
+        out.NetScore = net;
+        return out;
+    }
+    RoundNet r = netRound(holeScores, handicap, rankings, lady);
+    out.NetHoleScore = r.netHoles;
+    out.NetScore = r.netTotal;
+    out.unrankedHoles = std::move(r.unrankedHoles);
+    return out;
+}
+
 int sumHoles(const HoleArray& holes) {
     int sum = 0;
     for (auto v : holes) sum += v;
@@ -121,7 +137,11 @@ TieBreak tieBreak(const HoleArray& holeScores, const HoleArray& netHoles, bool c
     return out;
 }
 
-int wholeStrokes(double storedTotal) { return static_cast<int>(std::floor(storedTotal)); }
+int wholeStrokes(double storedTotal) {
+    // A damaged record may hold anything in its totals.
+    if (!std::isfinite(storedTotal)) return 0;
+    return static_cast<int>(std::clamp(std::floor(storedTotal), -1.0e6, 1.0e6));
+}
 
 ScoreSave saveScore(const EnteredScore& entry, bool clgaRetrogression) {
     ScoreSave out;

@@ -47,6 +47,17 @@ struct RoundNet {
 // works out again (without the tie-break).
 RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& rankings, bool lady);
 
+// A player's handicap changed after their score was saved: the net values and NetScore worked out
+// again (no tie-break fraction). A total-only round (holes 1 and 10 empty) nets its whole gross
+// strokes less the handicap, so its net score is not lost for want of hole scores.
+struct Rescored {
+    HoleArray NetHoleScore{};
+    double NetScore = 0;
+    std::vector<int> unrankedHoles;
+};
+Rescored rescoreForHandicap(const HoleArray& holeScores, double grossScore, int handicap, const HoleArray& rankings,
+                            bool lady);
+
 // Sum of 18 hole values (the TOT box from the hole boxes, NET from the net values).
 int sumHoles(const HoleArray& holes);
 

@@ -81,6 +81,33 @@ TEST(TeeOrders, LargestGroupAndSizeSpin) {
     EXPECT_EQ(nextGroupSize(2, false), 4);
 }
 
+TEST(TeeOrders, GroupSpinAndOpening) {
+    EXPECT_EQ(stepGroup(1, true, 10), 2);
+    EXPECT_EQ(stepGroup(6, true, 10), 6);  // round(11 / 2) = 6 at most
+    EXPECT_EQ(stepGroup(1, false, 10), 1);
+    EXPECT_EQ(stepGroup(4, false, 10), 3);
+
+    PlayerGroupList none = playersOf(5);
+    GroupingsOpening o = openGroupings(none, 0);
+    EXPECT_EQ(o.group, 1);
+    EXPECT_EQ(o.groupSize, 4);
+    EXPECT_FALSE(o.roundRobin);
+
+    PlayerGroupList players = playersOf(7);
+    testing_support::FixedRandom random;
+    sortGroups(players, {GroupMethod::ByHandicap, GroupMix::Standard, 3}, recordsUpTo(7), random);
+    o = openGroupings(players, 3);
+    EXPECT_EQ(o.groupSize, 3);
+    EXPECT_EQ(o.group, 3);
+    EXPECT_FALSE(o.roundRobin);
+    EXPECT_EQ(openGroupings(players, 9).group, 4);  // not above round(8 / 2)
+
+    sortGroups(players, {GroupMethod::RoundRobin, GroupMix::Standard, 2, 6, 1}, {}, random);
+    o = openGroupings(players, 4);
+    EXPECT_EQ(o.groupSize, 2);
+    EXPECT_TRUE(o.roundRobin);
+}
+
 TEST(AutomaticGrouping, ByHandicapGroupCounts) {
     struct Case {
         int players, size;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -131,6 +132,20 @@ TEST(StrokeAllocation, NetValueOfOneHole) {
     RoundNet r = netRound(all(5), 10, unrankedFirst, true);
     EXPECT_EQ(r.unrankedHoles, std::vector<int>{1});
     EXPECT_EQ(r.netHoles[0], 0);
+}
+
+TEST(StrokeAllocation, HandicapChangedAfterSaving) {
+    // Hole by hole: the net values follow the new handicap; no fraction.
+    Rescored r = rescoreForHandicap(all(4), 72.172, 20, Ranked18, false);
+    EXPECT_EQ(r.NetScore, 52.0);
+    EXPECT_EQ(r.NetHoleScore[static_cast<std::size_t>(holeRankedAs(Ranked18, 1) - 1)], 2);
+    // Total only: the gross strokes less the new handicap, not 0 for want of holes.
+    Rescored t = rescoreForHandicap(HoleArray{}, 85, 10, Ranked18, false);
+    EXPECT_EQ(t.NetScore, 75.0);
+    EXPECT_EQ(t.NetHoleScore, HoleArray{});
+    HoleArray unranked = Ranked18;
+    unranked[4] = 0;
+    EXPECT_EQ(rescoreForHandicap(all(4), 72, 10, unranked, true).unrankedHoles, std::vector<int>{5});
 }
 
 TEST(ScoreEntry, BoxLimitsAndCursor) {
@@ -289,6 +304,9 @@ TEST(TieBreak, LargeFractionNeverAddsAShownStroke) {
         EXPECT_EQ(wholeStrokes(s.NetScore), 342) << clga;
     }
     EXPECT_EQ(wholeStrokes(73.0), 73);
+    EXPECT_EQ(wholeStrokes(0.0), 0);
+    EXPECT_EQ(wholeStrokes(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(wholeStrokes(1e300), 1000000);
 }
 
 TEST(TieBreak, IdenticalPatternsStoreIdenticalTotalsInExchangeSortOrder) {
