@@ -27,6 +27,7 @@ struct PageRules {
     int pageLines = 60;
     int firstLine = 3;
     int breakAt = 54;
+    int leftMargin = 0;  // blank character columns before every printed line
     std::vector<Line> repeatHeading;
 };
 
