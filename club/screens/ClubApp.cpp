@@ -10,6 +10,8 @@
 #include "club/screens/MembershipDataScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
+#include "club/screens/SelectionScreen.h"
+#include "ui/PrintedReports.h"
 #include "ui/Screen.h"
 
 namespace club::screens {
@@ -58,6 +60,15 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
         screen->show();
         screen->activateWindow();
     };
+    // Reports: the menu stays minimised while a display window is open.
+    reports_ = platform_.reports;
+    if (!reports_) {
+        printedReports_ = std::make_unique<ui::PrintedReports>(ctx_.prompts);
+        printedReports_->displayOpened = [this] { maintenance_->showMinimized(); };
+        printedReports_->displayClosed = [this] { nav_.showMaintenance(); };
+        reports_ = printedReports_.get();
+    }
+    nav_.openReportSelection = [this] { openFromMenu<SelectionScreen>(*reports_); };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.
         if (quitting_) return;
