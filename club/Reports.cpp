@@ -51,10 +51,20 @@ void forEachSelected(const ReportRequest& r, const core::ClubData& data,
         if (m && m->MemberNumber == r.memberNumber) visit(*m);
         return;
     }
+    // One pass over the file instead of a read per member; members then come in name order.
+    std::vector<std::uint8_t> images;
+    images.reserve(static_cast<std::size_t>(data.members.count()) * core::MemberRecord::RecordSize);
+    int loaded = 0;
+    data.members.forEachImage([&](int, const std::uint8_t* image) {
+        images.insert(images.end(), image, image + core::MemberRecord::RecordSize);
+        ++loaded;
+    });
     for (const auto& entry : data.memberIndex.byName) {
-        const auto m = data.members.read(entry.recordNo);
-        if (!m || core::isBlank(m->LastName.trimmed())) continue;
-        if (inGroup(r, *m)) visit(*m);
+        if (entry.recordNo < 1 || entry.recordNo > loaded) continue;
+        const core::MemberRecord m = core::MemberRecord::decode(
+            images.data() + static_cast<std::size_t>(entry.recordNo - 1) * core::MemberRecord::RecordSize);
+        if (core::isBlank(m.LastName.trimmed())) continue;
+        if (inGroup(r, m)) visit(m);
     }
 }
 

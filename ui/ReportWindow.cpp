@@ -6,9 +6,12 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/SafeFile.h"
 #include "ui/Boxes.h"
@@ -18,11 +21,40 @@
 
 namespace ui {
 
+namespace {
+// The report's lines as list rows, converted as they are drawn: a long report opens at once.
+class ReportLines : public QAbstractListModel {
+public:
+    ReportLines(std::vector<report::Line> lines, const QFont& font, QObject* parent)
+        : QAbstractListModel(parent), lines_(std::move(lines)), bold_(font), underline_(font), both_(font) {
+        bold_.setBold(true);
+        underline_.setUnderline(true);
+        both_.setBold(true);
+        both_.setUnderline(true);
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= static_cast<int>(lines_.size())) return {};
+        const report::Line& line = lines_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole) return fromRecord(line.text);
+        if (role == Qt::FontRole && (line.bold || line.underline))
+            return line.bold && line.underline ? both_ : line.bold ? bold_ : underline_;
+        return {};
+    }
+
+private:
+    std::vector<report::Line> lines_;
+    QFont bold_, underline_, both_;
+};
+}  // namespace
+
 ReportWindow::ReportWindow(const report::Report& report, core::Prompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window), prompts_(prompts) {
     setObjectName("shw");
     setWindowTitle(fromRecord(report.caption));
-    list_ = new QListWidget(this);
+    list_ = new QListView(this);
     list_->setObjectName("reportList");
     QFont font = defaultReportFont();
     font.setPointSize(10);
@@ -30,22 +62,7 @@ ReportWindow::ReportWindow(const report::Report& report, core::Prompts& prompts,
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setTextElideMode(Qt::ElideNone);
-    QFont boldFont = font;
-    boldFont.setBold(true);
-    QFont underlined = font;
-    underlined.setUnderline(true);
-    list_->setUpdatesEnabled(false);
-    for (const auto& line : report.lines) {
-        auto* item = new QListWidgetItem(fromRecord(line.text));
-        if (line.bold || line.underline) {
-            QFont f = font;
-            f.setBold(line.bold);
-            f.setUnderline(line.underline);
-            item->setFont(f);
-        }
-        list_->addItem(item);
-    }
-    list_->setUpdatesEnabled(true);
+    list_->setModel(new ReportLines(report.lines, font, list_));
 
     auto* copy = makeButton("&Copy", "copyButton", this);
     auto* save = makeButton("&Save as Text...", "saveTextButton", this);
@@ -70,13 +87,17 @@ ReportWindow::ReportWindow(const report::Report& report, core::Prompts& prompts,
 
 QString ReportWindow::linesText() const {
     QString out;
-    const bool some = !list_->selectedItems().isEmpty();
-    for (int i = 0; i < list_->count(); ++i) {
-        const QListWidgetItem* item = list_->item(i);
-        if (some && !item->isSelected()) continue;
-        out += item->text();
+    const QAbstractItemModel* model = list_->model();
+    QModelIndexList rows = list_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    auto add = [&](int row) {
+        out += model->data(model->index(row, 0), Qt::DisplayRole).toString();
         out += '\n';
-    }
+    };
+    if (rows.isEmpty())
+        for (int i = 0; i < model->rowCount(); ++i) add(i);
+    else
+        for (const QModelIndex& index : rows) add(index.row());
     return out;
 }
 

@@ -7,7 +7,7 @@
 #include "core/Seams.h"
 #include "report/Report.h"
 
-class QListWidget;
+class QListView;
 
 namespace ui {
 
@@ -31,7 +31,7 @@ protected:
 
 private:
     void saveAs();
-    QListWidget* list_;
+    QListView* list_;
     core::Prompts& prompts_;
 };
 

@@ -143,7 +143,7 @@ SelectionScreen::SelectionScreen(ClubContext& ctx, const Navigator& nav, report:
     holesList_->setVisible(handicapReport);
     courseList_->setVisible(handicapReport);
     if (handicapReport) {
-        if (auto list = fillCoursePickList("XX", ctx_.data.courses)) ui::showLines(courseList_, list->lines, -1);
+        if (auto list = fillCoursePickList("XX", ctx_.data.courses)) ui::showLines(courseList_, list->lines, list->selected);
     }
     if (kind_ == 'G') {
         scopeList_->hide();

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QProcess>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -119,19 +120,21 @@ TEST(ReportWindow, ShowsTheLinesUnderTheCaptionAndEscCloses) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(window->objectName(), "shw");
     EXPECT_EQ(window->windowTitle(), "Membership Listing MEN");
-    auto* list = window->findChild<QListWidget*>("reportList");
+    auto* list = window->findChild<QListView*>("reportList");
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 121);
-    EXPECT_TRUE(list->item(0)->font().bold());
-    EXPECT_FALSE(list->item(1)->font().bold());
+    const QAbstractItemModel* rows = list->model();
+    ASSERT_EQ(rows->rowCount(), 121);
+    auto row = [&](int i, int role) { return rows->data(rows->index(i, 0), role); };
+    EXPECT_TRUE(row(0, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(row(1, Qt::FontRole).isValid());  // the list's own font
     EXPECT_EQ(list->font().family(), ui::defaultReportFont().family());
-    EXPECT_EQ(list->item(1)->text(), "      1  MEMBER1            1.50");
+    EXPECT_EQ(row(1, Qt::DisplayRole).toString(), "      1  MEMBER1            1.50");
 
     // Nothing selected: every line is copied; a selection copies only itself.
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("   CODE  MEMBER NAME\n      1  MEMBER1"));
     EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 121);
-    list->item(2)->setSelected(true);
+    list->selectionModel()->select(rows->index(2, 0), QItemSelectionModel::Select);
     window->copyLines();
     EXPECT_EQ(QApplication::clipboard()->text(), "      2  MEMBER2            3.00\n");
 
