@@ -389,6 +389,46 @@ Report courseListing(const ReportRequest& r, const core::ClubData& data, const c
     return out;
 }
 
+Report teeTimeSummary(Destination to, const core::ClubData& data, const core::Date& today) {
+    const core::SettingsRecord& s = data.settings;
+    const std::string home = homeCourseName(data);
+    Report out;
+    out.caption = "Tee-Time Summary " + core::trimSpaces(home);
+    if (to == Destination::Printer)
+        out.add(bold("    TEE-TIME SUMMARY:  " + report::fit(home, 24) + "   " + core::dateText(today)));
+    // One column per class under its letter, then the month's total.
+    std::string heading = "    MTH";
+    for (int c = 0; c < core::ClassCount; ++c) heading += "  " + core::padLeft(core::classLetter(c), 5);
+    out.add(bold(heading + "  TOTAL"));
+    std::array<long, core::ClassCount> classTotals{};
+    for (int month = 0; month < 12; ++month) {
+        std::string line = "    " + core::monthAbbrev(month);
+        long monthTotal = 0;
+        for (int c = 0; c < core::ClassCount; ++c) {
+            const int players = s.BookedPlayers[static_cast<std::size_t>(c)][static_cast<std::size_t>(month)];
+            line += "  " + report::whole(players, 5);
+            monthTotal += players;
+            classTotals[static_cast<std::size_t>(c)] += players;
+        }
+        out.add(line + "  " + report::whole(static_cast<double>(monthTotal), 5));
+    }
+    std::string totals = " PLAYERS";
+    long grand = 0, carts = 0, cancelled = 0;
+    for (long t : classTotals) {
+        totals += " " + report::whole(static_cast<double>(t), 6);
+        grand += t;
+    }
+    out.add(totals + " " + report::whole(static_cast<double>(grand), 6));
+    for (int month = 0; month < 12; ++month) {
+        carts += s.BookedCarts[static_cast<std::size_t>(month)];
+        cancelled += s.CancelledPlayers[static_cast<std::size_t>(month)];
+    }
+    out.add("");
+    out.add(" TOTAL CARTS BOOKED  " + report::whole(static_cast<double>(carts), 5));
+    out.add(" TOTAL CANCELLATIONS " + report::whole(static_cast<double>(cancelled), 5));
+    return out;
+}
+
 Report clubReport(const ReportRequest& r, core::ClubData& data, const core::Date& today) {
     switch (r.kind) {
         case 'M': return handicapSummary(r, data, today);

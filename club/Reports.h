@@ -46,6 +46,10 @@ report::Report mailingLabels(const ReportRequest& request, const core::ClubData&
 report::Report ringerboardScores(const ReportRequest& request, const core::ClubData& data, const core::Date& today);
 report::Report courseListing(const ReportRequest& request, const core::ClubData& data, const core::Date& today);
 
+// The monthly booking statistics of the settings record: players booked per class and month,
+// the year's totals, carts and cancellations.
+report::Report teeTimeSummary(report::Destination to, const core::ClubData& data, const core::Date& today);
+
 // The program title, its character codes put into TitleCodes (zeros after them) and read back.
 std::string placeProgramTitle(core::SettingsRecord& settings);
 

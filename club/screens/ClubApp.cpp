@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "club/Reports.h"
 #include "club/screens/AccessScreen.h"
 #include "club/screens/BackupScreen.h"
 #include "club/screens/CourseMaintenanceScreen.h"
@@ -69,6 +70,15 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
         reports_ = printedReports_.get();
     }
     nav_.openReportSelection = [this] { openFromMenu<SelectionScreen>(*reports_); };
+    nav_.openTotalBookings = [this] {
+        const auto to = ctx_.modeCode == "PR" ? report::Destination::Printer : report::Destination::Display;
+        report::Report summary;
+        {
+            ui::BusyCursor busy;
+            summary = teeTimeSummary(to, ctx_.data, ctx_.clock.today());
+        }
+        if (reports_->send(summary, to) == report::PrintOutcome::Cancelled) ctx_.modeCode.clear();
+    };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.
         if (quitting_) return;

@@ -427,4 +427,36 @@ TEST_F(ReportsFixture, CourseListingShowsTheSetsInUseInIndexOrder) {
     EXPECT_EQ(run(request('G')).lines[0].text, want[1]);
 }
 
+TEST_F(ReportsFixture, TeeTimeSummaryByMonthAndClassWithBlanksForEmptyMonths) {
+    core::CourseRecord home;
+    home.CourseName = "HOME LINKS";
+    addCourse(home);
+    auto& s = data.settings;
+    s.BookedPlayers[0][0] = 12;  // men in January
+    s.BookedPlayers[1][0] = 4;
+    s.BookedPlayers[5][6] = 3;  // class B in July
+    s.BookedPlayers[0][12] = 99;  // beyond December: not a month
+    s.BookedCarts[0] = 5;
+    s.BookedCarts[6] = 2;
+    s.CancelledPlayers[3] = 4;
+
+    const auto shown = teeTimeSummary(Destination::Display, data, Today);
+    EXPECT_EQ(shown.caption, "Tee-Time Summary HOME LINKS");
+    ASSERT_EQ(shown.lines.size(), 1u + 12 + 1 + 3);
+    EXPECT_EQ(shown.lines[0].text, "    MTH      M      L      J      S      A      B  TOTAL");
+    EXPECT_TRUE(shown.lines[0].bold);
+    EXPECT_EQ(shown.lines[1].text, "    JAN     12      4" + sp(7 * 4) + "     16");
+    EXPECT_EQ(shown.lines[2].text, "    FEB" + sp(7 * 7));
+    EXPECT_EQ(shown.lines[7].text, "    JUL" + sp(7 * 5) + "      3      3");
+    EXPECT_EQ(shown.lines[13].text, " PLAYERS     12      4" + sp(7 * 3) + "      3     19");
+    EXPECT_EQ(shown.lines[14].text, "");
+    EXPECT_EQ(shown.lines[15].text, " TOTAL CARTS BOOKED      7");
+    EXPECT_EQ(shown.lines[16].text, " TOTAL CANCELLATIONS     4");
+
+    const auto printed = teeTimeSummary(Destination::Printer, data, Today);
+    EXPECT_EQ(printed.lines[0].text, "    TEE-TIME SUMMARY:  HOME LINKS" + sp(14) + "   12-13-26");
+    EXPECT_TRUE(printed.lines[0].bold);
+    EXPECT_EQ(printed.lines.size(), shown.lines.size() + 1);
+}
+
 }  // namespace

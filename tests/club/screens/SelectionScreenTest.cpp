@@ -210,6 +210,20 @@ TEST(SelectionFromTheMenu, EveryReportItemOpensTheSelectionWithItsKind) {
         QTest::keyClick(sel, Qt::Key_Escape);
         QTest::qWait(0);
     }
+
+    // The tee-time summary goes straight to the display or the printer.
+    for (const char* item : {"totalBookingsDisplayItem", "totalBookingsPrintItem"}) {
+        auto* action = menu.findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        menu.refreshItems();
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+    }
+    ASSERT_EQ(reports.shown.size(), 1u);
+    ASSERT_EQ(reports.printed.size(), 1u);
+    EXPECT_EQ(reports.shown[0].caption.substr(0, 17), "Tee-Time Summary ");
+    EXPECT_EQ(reports.shown[0].lines[0].text.substr(0, 7), "    MTH");
+    EXPECT_EQ(reports.printed[0].lines[0].text.substr(0, 22), "    TEE-TIME SUMMARY: ");
     menu.hide();
 }
 
