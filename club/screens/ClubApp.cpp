@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "club/Reports.h"
+#include "club/StartSheet.h"
 #include "club/screens/AccessScreen.h"
 #include "club/screens/BackupScreen.h"
 #include "club/screens/CourseMaintenanceScreen.h"
@@ -78,6 +79,16 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
             summary = teeTimeSummary(to, ctx_.data, ctx_.clock.today());
         }
         if (reports_->send(summary, to) == report::PrintOutcome::Cancelled) ctx_.modeCode.clear();
+    };
+    // The calendar opened by "&Start Sheet Print" hands over the chosen day.
+    nav_.printStartSheet = [this](std::int32_t dayKey) {
+        report::Report sheet;
+        {
+            ui::BusyCursor busy;
+            sheet = startSheet(dayKey, ctx_.data);
+        }
+        if (reports_->print(sheet) == report::PrintOutcome::Cancelled) ctx_.modeCode.clear();
+        nav_.showMaintenance();
     };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.

@@ -224,6 +224,13 @@ TEST(SelectionFromTheMenu, EveryReportItemOpensTheSelectionWithItsKind) {
     EXPECT_EQ(reports.shown[0].caption.substr(0, 17), "Tee-Time Summary ");
     EXPECT_EQ(reports.shown[0].lines[0].text.substr(0, 7), "    MTH");
     EXPECT_EQ(reports.printed[0].lines[0].text.substr(0, 22), "    TEE-TIME SUMMARY: ");
+
+    // The start sheet of the day the calendar chose goes to the printer.
+    ASSERT_TRUE(app.navigator().printStartSheet);
+    app.navigator().printStartSheet(core::dateKey(core::Date{2026, 12, 13}));
+    ASSERT_EQ(reports.printed.size(), 2u);
+    EXPECT_EQ(reports.printed[1].lines[0].text.substr(25),
+              "        TEE TIME RESERVATIONS FOR Sunday, Dec 13, 2026");
     menu.hide();
 }
 
