@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "club/Reports.h"
+#include "club/StartSheet.h"
 #include "club/screens/AccessScreen.h"
 #include "club/screens/BackupScreen.h"
 #include "club/screens/CourseMaintenanceScreen.h"
@@ -10,6 +12,8 @@
 #include "club/screens/MembershipDataScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
+#include "club/screens/SelectionScreen.h"
+#include "ui/PrintedReports.h"
 #include "ui/Screen.h"
 
 namespace club::screens {
@@ -57,6 +61,34 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->show();
         screen->activateWindow();
+    };
+    // Reports: the menu stays minimised while a display window is open.
+    reports_ = platform_.reports;
+    if (!reports_) {
+        printedReports_ = std::make_unique<ui::PrintedReports>(ctx_.prompts);
+        printedReports_->displayOpened = [this] { maintenance_->showMinimized(); };
+        printedReports_->displayClosed = [this] { nav_.showMaintenance(); };
+        reports_ = printedReports_.get();
+    }
+    nav_.openReportSelection = [this] { openFromMenu<SelectionScreen>(*reports_); };
+    nav_.openTotalBookings = [this] {
+        const auto to = ctx_.modeCode == "PR" ? report::Destination::Printer : report::Destination::Display;
+        report::Report summary;
+        {
+            ui::BusyCursor busy;
+            summary = teeTimeSummary(to, ctx_.data, ctx_.clock.today());
+        }
+        if (reports_->send(summary, to) == report::PrintOutcome::Cancelled) ctx_.modeCode.clear();
+    };
+    // The calendar opened by "&Start Sheet Print" hands over the chosen day.
+    nav_.printStartSheet = [this](std::int32_t dayKey) {
+        report::Report sheet;
+        {
+            ui::BusyCursor busy;
+            sheet = startSheet(dayKey, ctx_.data);
+        }
+        if (reports_->print(sheet) == report::PrintOutcome::Cancelled) ctx_.modeCode.clear();
+        nav_.showMaintenance();
     };
     nav_.quit = [this] {
         // Both the menu's Exit and the closing of its window end here: do the work once.

@@ -6,6 +6,7 @@
 #include "club/ClubContext.h"
 #include "club/Platform.h"
 #include "club/screens/Navigator.h"
+#include "report/Output.h"
 #include "ui/PointerNote.h"
 
 namespace club::screens {
@@ -13,12 +14,20 @@ namespace club::screens {
 class AccessScreen;
 class MaintenanceMenu;
 class ScoresheetScreen;
+}  // namespace club::screens
+
+namespace ui {
+class PrintedReports;
+}
+
+namespace club::screens {
 
 // The platform seams the club program's screens use beyond those of the context.
 struct ClubPlatform {
     TournamentProgram& tournament;
     HelpViewer& help;
     const BackupPlaces& backupPlaces;
+    report::Output* reports = nullptr;  // none: the display window and Qt's printing
 };
 
 class ClubApp {
@@ -47,6 +56,8 @@ private:
     std::unique_ptr<AccessScreen> access_;
     std::unique_ptr<MaintenanceMenu> maintenance_;
     std::unique_ptr<ScoresheetScreen> scoresheet_;  // one at a time; a closed one waits hidden
+    std::unique_ptr<ui::PrintedReports> printedReports_;
+    report::Output* reports_ = nullptr;
     bool quitting_ = false;
 };
 

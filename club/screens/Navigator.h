@@ -1,6 +1,7 @@
 #pragma once
 // How the club program's screens open one another. The program fills each slot with the screen
 // that serves it; a slot left empty tells the user plainly that the function is not there yet.
+#include <cstdint>
 #include <functional>
 
 #include "core/Seams.h"
@@ -28,6 +29,7 @@ struct Navigator {
     std::function<void()> openTotalBookings;      // mode code "DI" (screen) or "PR" (printer) in the context
     std::function<void()> openYearEndReset;
     std::function<void()> openPurge;              // mode code "M", "G", "R" or "T" in the context
+    std::function<void(std::int32_t)> printStartSheet;  // the start sheet of the day with this date key
 
     static constexpr const char* NotAvailableMessage = "This function is not available yet.";
 

@@ -1,0 +1,444 @@
+#include "club/Reports.h"
+
+#include <charconv>
+#include <functional>
+
+#include "club/ProgramInfo.h"
+#include "core/ExchangeSort.h"
+#include "core/Format.h"
+#include "core/Rounding.h"
+#include "report/Fields.h"
+#include "report/LabelSheet.h"
+
+namespace club {
+
+using report::Destination;
+using report::Line;
+using report::Report;
+
+namespace {
+
+bool printer(const ReportRequest& r) { return r.to == Destination::Printer; }
+
+std::string spaces(int n) { return std::string(static_cast<std::size_t>(n < 0 ? 0 : n), ' '); }
+
+template <std::size_t N>
+std::string text(const core::FixedText<N>& f) {
+    return f.str();
+}
+
+bool hasLeague(const core::MemberRecord& m, char league) {
+    if (league < 'A' || league > 'Z') return false;
+    for (char c : m.Leagues.bytes)
+        if (c == league) return true;
+    return false;
+}
+
+// The member qualifies for the chosen class or league (Single is decided by the caller).
+bool inGroup(const ReportRequest& r, const core::MemberRecord& m) {
+    if (r.scope == ReportScope::ByLeague) return hasLeague(m, r.league);
+    return r.classIndex == AllClasses || m.ClassCode == r.classIndex;
+}
+
+// Members in the name index order that the request takes: a last name that is not blank, and the
+// class, the league or the single member chosen.
+void forEachSelected(const ReportRequest& r, const core::ClubData& data,
+                     const std::function<void(const core::MemberRecord&)>& visit) {
+    if (r.scope == ReportScope::Single) {
+        const auto rec = data.memberIndex.findRecord(r.memberNumber);
+        if (!rec) return;
+        const auto m = data.members.read(*rec);
+        if (m && m->MemberNumber == r.memberNumber) visit(*m);
+        return;
+    }
+    // One pass over the file instead of a read per member; members then come in name order.
+    std::vector<std::uint8_t> images;
+    images.reserve(static_cast<std::size_t>(data.members.count()) * core::MemberRecord::RecordSize);
+    int loaded = 0;
+    data.members.forEachImage([&](int, const std::uint8_t* image) {
+        images.insert(images.end(), image, image + core::MemberRecord::RecordSize);
+        ++loaded;
+    });
+    for (const auto& entry : data.memberIndex.byName) {
+        if (entry.recordNo < 1 || entry.recordNo > loaded) continue;
+        const core::MemberRecord m = core::MemberRecord::decode(
+            images.data() + static_cast<std::size_t>(entry.recordNo - 1) * core::MemberRecord::RecordSize);
+        if (core::isBlank(m.LastName.trimmed())) continue;
+        if (inGroup(r, m)) visit(m);
+    }
+}
+
+// "MEN", ..., the word for every class, or the league letter followed by "LEAGUE ".
+std::string groupText(const ReportRequest& r, const char* all) {
+    if (r.scope == ReportScope::Single) return "";
+    if (r.scope == ReportScope::ByLeague) return std::string(1, r.league) + "LEAGUE ";
+    if (r.classIndex == AllClasses) return all;
+    return core::className(r.classIndex);
+}
+
+std::string homeCourseName(const core::ClubData& data) {
+    const auto home = data.courses.read(1);
+    return home ? text(home->CourseName) : spaces(24);
+}
+
+// ESC as a plain number with a leading blank for a value that is not negative.
+std::string plainNumber(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+struct Figures {
+    int esc, avgScore, avgPutts, games;
+    std::string indexLabel;
+    double shownIndex, regularIndex, handicapIndex;
+    int storedCourseHandicap;
+};
+
+Figures figuresOf(const core::MemberRecord& m, int holes) {
+    if (holes == 9)
+        return {m.EscLimit9, m.AvgScore9, m.AvgPutts9, m.Games9, " HCINDEX9: ", m.HandicapIndex9, m.HandicapIndex9,
+                m.HandicapIndex9, m.CourseHandicap9};
+    const bool tournament = m.TournamentIndex != 0;
+    return {m.EscLimit18,
+            m.AvgScore18,
+            m.AvgPutts18,
+            m.Games18,
+            tournament ? " TNINDEX: " : " HCINDEX: ",
+            tournament ? m.TournamentIndex : m.HandicapIndex18,
+            m.HandicapIndex18,
+            tournament ? m.TournamentIndex : m.HandicapIndex18,
+            m.CourseHandicap18};
+}
+
+std::string holesText(const ReportRequest& r) { return std::to_string(r.holes) + " HOLE "; }
+
+std::string titleLine(const std::string& title, const std::string& date) {
+    return "     " + title + "     " + date;
+}
+
+void certification(Report& out, int holes, bool usga) {
+    out.add("     This " + std::to_string(holes) + "-hole handicap index has been calculated in accordance with");
+    out.add(usga ? "     USGA rulings on a computerized handicap system."
+                 : "     RCGA/CLGA rulings on an RCGA approved computerized handicap system.");
+    out.add("");
+    out.add("                                 Signed: ______________________________");
+    out.add("");
+    out.add("                                 Title:  ______________________________");
+}
+
+Line bold(std::string t) { return Line{std::move(t), true}; }
+
+// A float's shortest decimal text ("35.4", "121").
+std::string shortest(float v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+std::string placeProgramTitle(core::SettingsRecord& settings) {
+    const std::string title = ProgramTitle;
+    settings.TitleCodes.fill(0);
+    for (std::size_t i = 0; i < title.size() && i < settings.TitleCodes.size(); ++i)
+        settings.TitleCodes[i] = static_cast<std::int16_t>(static_cast<unsigned char>(title[i]));
+    std::string back;
+    for (std::int16_t code : settings.TitleCodes)
+        if (code != 0) back += static_cast<char>(code);
+    return back;
+}
+
+StandardSlopes standardSlopes(const core::CourseRecord& course, int sex) {
+    const auto& ratings = sex != 0 ? course.LadyRating : course.MenRating;
+    int s = sex != 0 ? course.LadyStdSet : course.MenStdSet;
+    if (s < 0 || s > 24) s = 0;
+    auto slope = [](double v) {
+        const int r = static_cast<int>(core::roundHalfEven(v));
+        return r == 0 ? 113 : r;
+    };
+    StandardSlopes out;
+    out.front = slope(ratings[static_cast<std::size_t>(s + 1)]);
+    out.back = slope(ratings[static_cast<std::size_t>(s + 3)]);
+    out.average = slope((out.front + out.back) / 2.0);
+    return out;
+}
+
+Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core::Date& today) {
+    const bool print = printer(r);
+    const std::string title = placeProgramTitle(data.settings);
+    const std::string date = core::dateText(today);
+    const std::string g = groupText(r, "ALL");
+    const std::string m = print ? spaces(5) : spaces(1);
+    std::optional<core::CourseRecord> course;
+    if (r.courseRecord > 0) course = data.courses.read(r.courseRecord);
+    const StandardSlopes slopes = course ? standardSlopes(*course, r.slopeSex) : StandardSlopes{};
+    std::string h = holesText(r);
+    std::string headingHoles = h;
+    if (course) headingHoles = std::to_string(r.holes) + " " + course->CourseName.trimmed() + " ";
+
+    Report out;
+    out.caption = h + "Handicap Summary " + g;
+    const bool single = r.scope == ReportScope::Single;
+    auto heading = [&](bool newPage) {
+        Line first = single ? bold(titleLine(title, date))
+                            : bold(spaces(5) + headingHoles + "HANDICAP SUMMARY: " + g + " " + date);
+        if (newPage) {
+            first.newPage = true;
+            first.pageLine = 2;
+        }
+        if (print) out.add(first);
+        out.add(bold(m + "MEMBER NAME"));
+        out.add(bold(m + "-----------"));
+    };
+    heading(false);
+    int listed = 0;
+    forEachSelected(r, data, [&](const core::MemberRecord& mem) {
+        if (print && listed > 0 && listed % SummaryMembersPerPage == 0) heading(true);
+        ++listed;
+        const Figures f = figuresOf(mem, r.holes);
+        out.add(m + report::fit(text(mem.LastName), 15) + report::fit(text(mem.FirstName), 12) + " " +
+                (mem.Sex != 0 ? "L" : "M") + " " + report::fit(core::classLetter(mem.ClassCode), 1) + " " +
+                text(mem.Leagues));
+        std::string hcap;
+        if (course) {
+            const double nine = r.holes == 9 ? mem.HandicapIndex9 : f.handicapIndex;
+            auto ch = [](double index, int slope) { return report::whole(core::roundHalfEven(index * slope / 113.0), 2); };
+            hcap = ch(nine, slopes.front) + "/" + ch(nine, slopes.back) + "/" + ch(f.handicapIndex, slopes.average);
+        } else {
+            hcap = report::whole(f.storedCourseHandicap, 2) + "/  /  ";
+        }
+        out.add(m + "   ESC:" + plainNumber(f.esc) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
+                report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
+                report::oneDecimal(f.shownIndex, 4) + " " + report::oneDecimal(f.regularIndex, 4) + " HCAP: " + hcap);
+        out.add("");
+    });
+    if (print && single && listed > 0) certification(out, r.holes, data.settings.usga());
+    return out;
+}
+
+Report scoresAndSummary(const ReportRequest& r, core::ClubData& data, const core::Date& today) {
+    const bool print = printer(r);
+    const std::string title = placeProgramTitle(data.settings);
+    const std::string date = core::dateText(today);
+    const std::string g = groupText(r, "ALL");
+    const bool single = r.scope == ReportScope::Single;
+
+    Report out;
+    out.caption = holesText(r) + "Handicap Summary " + g;
+    auto heading = [&](bool newPage) {
+        Line l = bold(single ? titleLine(title, date)
+                             : spaces(5) + std::to_string(r.holes) + "-HOLE HANDICAP SUMMARY: " + g + " " + title +
+                                   " " + date);
+        l.newPage = newPage;
+        l.pageLine = 3;
+        out.add(l);
+    };
+    if (print) heading(false);
+    int listed = 0;
+    forEachSelected(r, data, [&](const core::MemberRecord& mem) {
+        if (print && listed > 0 && listed % ScoresMembersPerPage == 0) heading(true);
+        ++listed;
+        const Figures f = figuresOf(mem, r.holes);
+        // Only a page with a title line has room for the longer names.
+        const std::string names = print ? spaces(5) + report::fit(text(mem.LastName), 12) + " " +
+                                              report::fit(text(mem.FirstName), 10)
+                                        : spaces(2) + report::fit(text(mem.LastName), 11) + " " +
+                                              report::fit(text(mem.FirstName), 9);
+        out.add(bold(names + "  ESC:" + plainNumber(f.esc) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
+                     report::whole(f.avgPutts, 2) + " GAMES:" + report::whole(f.games, 3) + f.indexLabel +
+                     report::oneDecimal(f.shownIndex, 4)));
+        std::vector<std::string> cells;
+        for (int i = 0; i < core::HistorySlots && cells.size() < 20; ++i) {
+            if (!mem.slotUsed(i)) continue;
+            const bool nine = mem.ScoreFlag[static_cast<std::size_t>(i)].bytes[0] == 'N';
+            if (nine != (r.holes == 9)) continue;
+            cells.push_back(text(mem.ScoreDate[static_cast<std::size_t>(i)]) + "  " +
+                            report::oneDecimal(mem.Differential[static_cast<std::size_t>(i)], 4) +
+                            text(mem.ScoreFlag[static_cast<std::size_t>(i)]));
+        }
+        for (std::size_t row = 0; row * 4 < cells.size(); ++row) {
+            std::string line = spaces(5);
+            for (std::size_t c = row * 4; c < row * 4 + 4; ++c) line += c < cells.size() ? cells[c] : spaces(15);
+            out.add(line);
+        }
+        out.add("");
+    });
+    if (print && single && listed > 0) certification(out, r.holes, data.settings.usga());
+    return out;
+}
+
+Report membershipListing(const ReportRequest& r, const core::ClubData& data, const core::Date& today) {
+    const bool print = printer(r);
+    const std::string g = groupText(r, "TOTAL");
+    Report out;
+    out.caption = "Membership Listing " + g;
+    if (print) out.rules.leftMargin = 5;
+    if (print && r.scope != ReportScope::Single)
+        out.add(bold("   MEMBERSHIP LISTING:  " + g + " " + report::fit(homeCourseName(data), 24) + "   " +
+                     core::dateText(today)));
+    out.add(bold("   CODE  MEMBER NAME                PHONE         TTMS   FEES"));
+    double fees = 0, storage = 0, other = 0;
+    forEachSelected(r, data, [&](const core::MemberRecord& m) {
+        fees += m.FeePaid;
+        storage += m.Storage;
+        other += m.OtherPaid;
+        out.add("   " + report::whole(m.MemberNumber, 4) + "  " + text(m.LastName) + text(m.FirstName) +
+                text(m.Phone1) + " " + report::whole(m.TeeTimeCount, 4) + " " + report::twoDecimals(m.FeePaid, 9) +
+                " " + report::twoDecimals(m.Storage, 9) + " " + report::twoDecimals(m.OtherPaid, 9));
+    });
+    out.add(spaces(53) + report::twoDecimals(fees, 10) + report::twoDecimals(storage, 10) +
+            report::twoDecimals(other, 10));
+    return out;
+}
+
+namespace {
+// Lines a label takes on a 60-line page of 11 inches: 1" gives 5, 1.33" gives 7, 1.5" gives 8.
+constexpr int LabelPitch[3] = {5, 7, 8};
+
+report::LabelStock stockFor(int size, bool print) {
+    if (size < 0 || size >= LabelSizeCount) size = 0;
+    report::LabelStock s;
+    s.labelLines = LabelPitch[size % 3];
+    if (size < 3) {
+        s.across = 2;
+        s.rowsPerPage = size == 0 ? 10 : 7;
+        s.firstPageLine = size == 1 ? 2 : 3;
+        s.nextPageLine = size == 1 ? 2 : 0;
+        s.gap = print ? 10 : 5;
+    } else {
+        s.across = 1;
+        s.rowsPerPage = 0;
+        s.firstPageLine = 3;
+    }
+    return s;
+}
+}  // namespace
+
+Report mailingLabels(const ReportRequest& r, const core::ClubData& data) {
+    const bool print = printer(r);
+    std::vector<std::vector<std::string>> labels;
+    forEachSelected(r, data, [&](const core::MemberRecord& m) {
+        if (print && core::isBlank(m.Street.trimmed())) return;
+        labels.push_back({report::trimRight(text(m.FirstName)) + " " + report::trimRight(text(m.LastName)),
+                          report::trimRight(text(m.Street)), report::trimRight(text(m.City)),
+                          report::trimRight(text(m.PostalCode))});
+    });
+    const report::LabelStock stock = stockFor(r.labelSize, print);
+    Report out;
+    out.caption = "Membership Listing " + groupText(r, "ALL");
+    out.rules = report::labelPageRules(stock);
+    out.lines = report::labelLines(labels, stock);
+    return out;
+}
+
+Report ringerboardScores(const ReportRequest& r, const core::ClubData& data, const core::Date& today) {
+    const bool print = printer(r);
+    const std::string g = groupText(r, "ALL");
+    struct Entry {
+        int recordNo;
+        int sum;
+    };
+    std::vector<Entry> board;
+    const int count = data.members.count();
+    for (int n = 1; n <= count; ++n) {
+        const auto m = data.members.read(n);
+        if (!m || m->Ringer[1] < 1) continue;
+        const bool wanted = r.scope == ReportScope::Single ? m->MemberNumber == r.memberNumber : inGroup(r, *m);
+        if (!wanted) continue;
+        int sum = 0;
+        for (auto v : m->Ringer) sum += v;
+        board.push_back({n, sum});
+    }
+    core::exchangeSort(board, [](const Entry& a, const Entry& b) { return a.sum > b.sum; });
+
+    Report out;
+    out.caption = "Ringerboard Scores " + g;
+    const std::string margin = print ? spaces(5) : spaces(1);
+    if (print)
+        out.add(bold("     RINGERBOARD SCORES:  " + g + " " + report::fit(homeCourseName(data), 24) + "   " +
+                     core::dateText(today)));
+    out.add(bold(margin + "MEMBER NAME"));
+    out.add(bold(margin + "-----------"));
+    for (const Entry& e : board) {
+        const auto m = data.members.read(e.recordNo);
+        if (!m) continue;
+        std::string line = margin + text(m->LastName) + " " + text(m->FirstName);
+        for (auto v : m->Ringer) line += report::whole(v, 2);
+        out.add(line + " " + report::whole(e.sum, 3));
+    }
+    return out;
+}
+
+Report courseListing(const ReportRequest& r, const core::ClubData& data, const core::Date& today) {
+    Report out;
+    out.caption = "Golf Course Ratings";
+    if (printer(r)) out.add("  GOLF COURSE LISTING:  " + report::fit(homeCourseName(data), 24) + "     " + core::dateText(today));
+    out.add(bold("  TEES" + spaces(16) + "MEN " + spaces(26) + "LADIES"));
+    out.add(bold("  ----" + spaces(16) + "--- " + spaces(26) + "------"));
+    auto value = [](float v) { return v < 1 ? spaces(5) : report::fit(shortest(v), 5); };
+    for (const auto& entry : data.courseIndex.entries) {
+        const auto c = data.courses.read(entry.recordNo);
+        if (!c) continue;
+        out.add("  " + text(c->CourseName));
+        for (int k = 0; k < core::RatingSets; ++k) {
+            if (core::isBlank(c->RatingName[static_cast<std::size_t>(k)].trimmed())) continue;
+            std::string line = "  " + text(c->RatingName[static_cast<std::size_t>(k)]);
+            for (int i = 0; i < 6; ++i) line += value(c->MenRating[static_cast<std::size_t>(6 * k + i)]);
+            for (int i = 0; i < 6; ++i) line += value(c->LadyRating[static_cast<std::size_t>(6 * k + i)]);
+            out.add(line);
+        }
+        out.add("");
+    }
+    return out;
+}
+
+Report teeTimeSummary(Destination to, const core::ClubData& data, const core::Date& today) {
+    const core::SettingsRecord& s = data.settings;
+    const std::string home = homeCourseName(data);
+    Report out;
+    out.caption = "Tee-Time Summary " + core::trimSpaces(home);
+    if (to == Destination::Printer)
+        out.add(bold("    TEE-TIME SUMMARY:  " + report::fit(home, 24) + "   " + core::dateText(today)));
+    // One column per class under its letter, then the month's total.
+    std::string heading = "    MTH";
+    for (int c = 0; c < core::ClassCount; ++c) heading += "  " + core::padLeft(core::classLetter(c), 5);
+    out.add(bold(heading + "  TOTAL"));
+    std::array<long, core::ClassCount> classTotals{};
+    for (int month = 0; month < 12; ++month) {
+        std::string line = "    " + core::monthAbbrev(month);
+        long monthTotal = 0;
+        for (int c = 0; c < core::ClassCount; ++c) {
+            const int players = s.BookedPlayers[static_cast<std::size_t>(c)][static_cast<std::size_t>(month)];
+            line += "  " + report::whole(players, 5);
+            monthTotal += players;
+            classTotals[static_cast<std::size_t>(c)] += players;
+        }
+        out.add(line + "  " + report::whole(static_cast<double>(monthTotal), 5));
+    }
+    std::string totals = " PLAYERS";
+    long grand = 0, carts = 0, cancelled = 0;
+    for (long t : classTotals) {
+        totals += " " + report::whole(static_cast<double>(t), 6);
+        grand += t;
+    }
+    out.add(totals + " " + report::whole(static_cast<double>(grand), 6));
+    for (int month = 0; month < 12; ++month) {
+        carts += s.BookedCarts[static_cast<std::size_t>(month)];
+        cancelled += s.CancelledPlayers[static_cast<std::size_t>(month)];
+    }
+    out.add("");
+    out.add(" TOTAL CARTS BOOKED  " + report::whole(static_cast<double>(carts), 5));
+    out.add(" TOTAL CANCELLATIONS " + report::whole(static_cast<double>(cancelled), 5));
+    return out;
+}
+
+Report clubReport(const ReportRequest& r, core::ClubData& data, const core::Date& today) {
+    switch (r.kind) {
+        case 'M': return handicapSummary(r, data, today);
+        case 'S': return scoresAndSummary(r, data, today);
+        case 'C': return membershipListing(r, data, today);
+        case 'L': return mailingLabels(r, data);
+        case 'R': return ringerboardScores(r, data, today);
+        case 'G': return courseListing(r, data, today);
+        default: return {};
+    }
+}
+
+}  // namespace club

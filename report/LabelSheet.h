@@ -1,0 +1,30 @@
+#pragma once
+// Labels laid out as report lines: sheets of labels two across, or continuous stock one across.
+#include <string>
+#include <vector>
+
+#include "report/Report.h"
+
+namespace report {
+
+struct LabelStock {
+    int across = 2;           // 1 (continuous stock) or 2
+    int textLines = 4;        // text lines of a label
+    int labelLines = 5;       // lines from the top of one label row to the next
+    int rowsPerPage = 0;      // rows of a sheet; 0 for continuous stock (no page breaks of its own)
+    int firstPageLine = 3;    // line of the first row on the first page
+    int nextPageLine = 0;     // line of the first row on every later page
+    int columnWidth = 32;     // two across: each label's text is cut or padded to this
+    int gap = 10;             // two across: blanks between the two labels
+};
+
+// The label lines: two across, "  " + left + gap + right with leading blanks of each side removed
+// and a line blank on both sides printed as " "; one across, "   " + text. Blank lines fill each
+// label's height; a sheet starts a new page after rowsPerPage rows.
+std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels, const LabelStock& stock);
+
+// Page rules for label output: labels place their own page breaks, so only the end of the
+// physical page breaks a page.
+PageRules labelPageRules(const LabelStock& stock);
+
+}  // namespace report
