@@ -221,7 +221,8 @@ void CourseSettingsScreen::clearAll() {
 
 void CourseSettingsScreen::fillList() {
     editList_->clear();
-    for (const std::string& entry : settingEntries(ctx_.data)) editList_->addItem(ui::fromRecord(entry));
+    for (const std::string& entry : settingEntries(ctx_.data))
+        editList_->addItem(ui::fromRecordTrimmed(entry.substr(0, 25)), ui::fromRecord(entry));
     editList_->model()->sort(0);
     editList_->setCurrentIndex(-1);
     chosen_ = 0;
@@ -231,7 +232,7 @@ void CourseSettingsScreen::settingChosen(int index) {
     if (index < 0) return;
     newName_->clear();
     clearAll();
-    chosen_ = recordOfEntry(ui::toRecord(editList_->itemText(index)));
+    chosen_ = recordOfEntry(ui::toRecord(editList_->itemData(index).toString()));
     if (std::optional<CourseSettingRecord> rec = ctx_.data.readSetting(chosen_)) {
         buffer_ = *rec;
         copy_ = CourseWorkingCopy::from(*rec);

@@ -22,6 +22,7 @@ QLabel* makePanel(const char* name, QWidget* parent) {
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QString(26, 'W')));
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return panel;
 }
 }  // namespace
@@ -106,12 +107,15 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
     panels->addWidget(settingPanel_, 1);
     layout->addLayout(panels);
 
-    playerList_ = ui::makePickList("playerList", 14, 30, central);
-    layout->addWidget(playerList_, 1);
+    // As wide as a name: the record number at the end of each line stays out of sight.
+    playerList_ = ui::makePickList("playerList", 14, 0, central);
+    playerList_->setFixedWidth(playerList_->fontMetrics().horizontalAdvance(QString(30, 'W')) + 8);
+    layout->addWidget(playerList_, 1, Qt::AlignLeft);
 
     titlePanel_ = new QLabel(central);
     titlePanel_->setObjectName("titlePanel");
     titlePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    titlePanel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(titlePanel_);
     hintPanel_ = new ui::HintPanel(central, ctx_.data.settings.helpTipsOn(), note);
     layout->addWidget(hintPanel_);

@@ -29,6 +29,7 @@ SelectFileScreen::SelectFileScreen(TournamentContext& ctx, const Navigator& nav,
     selectedPanel_ = new QLabel(this);
     selectedPanel_->setObjectName("selectedFilePanel");
     selectedPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    selectedPanel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     fileList_ = ui::makePickList("fileList", 10, 14, this);
 
     auto* newFrame = new QGroupBox("Add New Tournament File", this);
@@ -100,14 +101,16 @@ void SelectFileScreen::fillFiles() {
 
 void SelectFileScreen::fillSettings() {
     settingList_->clear();
-    for (const std::string& entry : settingEntries(ctx_.data)) settingList_->addItem(ui::fromRecord(entry));
+    // The list shows the name; the whole entry, number included, rides along with it.
+    for (const std::string& entry : settingEntries(ctx_.data))
+        settingList_->addItem(ui::fromRecordTrimmed(entry.substr(0, 25)), ui::fromRecord(entry));
     settingList_->model()->sort(0);
     if (settingList_->count() > 0) settingList_->setCurrentIndex(0);
     settingChosen();
 }
 
 int SelectFileScreen::chosenSetting() const {
-    return settingList_->currentIndex() < 0 ? 0 : recordOfEntry(ui::toRecord(settingList_->currentText()));
+    return settingList_->currentIndex() < 0 ? 0 : recordOfEntry(ui::toRecord(settingList_->currentData().toString()));
 }
 
 // The choice binds the tournament only on Continue, so leaving with Esc changes nothing.
@@ -122,7 +125,7 @@ void SelectFileScreen::fileClicked() {
     const std::optional<int> bound = courseSettingOf(ctx_.data.path(ui::toRecord(item->text())));
     if (!bound) return;
     for (int i = 0; i < settingList_->count(); ++i) {
-        if (recordOfEntry(ui::toRecord(settingList_->itemText(i))) == *bound) {
+        if (recordOfEntry(ui::toRecord(settingList_->itemData(i).toString())) == *bound) {
             settingList_->setCurrentIndex(i);
             settingChosen();
             return;

@@ -53,8 +53,8 @@ TEST_F(SelectFileTest, ListsTournamentFilesAndTheSettingsSortedByName) {
     for (int i = 0; i < files()->count(); ++i) names << files()->item(i)->text();
     EXPECT_EQ(names, (QStringList{"SPRING.TNT", "fall.tnt"}));
     ASSERT_EQ(settings()->count(), 3);
-    EXPECT_TRUE(settings()->itemText(0).startsWith("BLUE"));
-    EXPECT_TRUE(settings()->itemText(0).endsWith(" 2"));
+    EXPECT_EQ(settings()->itemText(0), "BLUE");
+    EXPECT_EQ(settings()->itemData(0).toString(), "BLUE" + QString(21, ' ') + QString(20, ' ') + " 2");
     EXPECT_EQ(settings()->currentIndex(), 0);
     EXPECT_FALSE(find<QPushButton>(screen, "newSettingButton")->isVisible());
 }
