@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Platform.h"
+
 namespace club {
 
 // The tournament program, an executable beside this one.
@@ -17,21 +19,8 @@ public:
     virtual void runAndWait() = 0;
 };
 
-// The help file, shown at its contents.
-class HelpViewer {
-public:
-    virtual ~HelpViewer() = default;
-    virtual void showContents() = 0;
-    virtual void close() = 0;
-};
-
-// The places the backup screen calls drives A: and B:.
-class BackupPlaces {
-public:
-    virtual ~BackupPlaces() = default;
-    // drive 0 is A:, 1 is B:. The folder where that drive is mounted, ending in "/";
-    // nothing when no such drive is there.
-    virtual std::optional<std::string> drive(int index) const = 0;
-};
+// The help viewer and the backup places are shared with the tournament program.
+using HelpViewer = core::HelpViewer;
+using BackupPlaces = core::BackupPlaces;
 
 }  // namespace club

@@ -67,6 +67,12 @@ public:
         (*this)(bits);
         v = std::bit_cast<float>(bits);
     }
+    void operator()(double& v) {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(p_[i]) << (8 * i);
+        p_ += 8;
+        v = std::bit_cast<double>(bits);
+    }
     template <std::size_t N>
     void operator()(FixedText<N>& t) { std::memcpy(t.bytes.data(), p_, N); p_ += N; }
     template <std::size_t N>
@@ -93,6 +99,11 @@ public:
         p_ += 4;
     }
     void operator()(const float& v) { (*this)(std::bit_cast<std::int32_t>(v)); }
+    void operator()(const double& v) {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (int i = 0; i < 8; ++i) p_[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        p_ += 8;
+    }
     template <std::size_t N>
     void operator()(const FixedText<N>& t) { std::memcpy(p_, t.bytes.data(), N); p_ += N; }
     template <std::size_t N>
@@ -114,6 +125,7 @@ public:
     void operator()(const std::int16_t& v) { at(&v, 2); }
     void operator()(const std::int32_t& v) { at(&v, 4); }
     void operator()(const float& v) { at(&v, 4); }
+    void operator()(const double& v) { at(&v, 8); }
     template <std::size_t N>
     void operator()(const FixedText<N>& t) { at(&t, N); }
     template <std::size_t N>

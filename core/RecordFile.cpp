@@ -75,6 +75,8 @@ bool BlockFile::writeAt(std::int64_t offset, const void* data, std::int64_t size
     return true;
 }
 
+bool BlockFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
     // Not blocking: a FIFO under the name must not hang the reader (it reads as empty).
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -29,6 +29,8 @@ public:
     // Bytes actually read; a short read leaves the rest of the buffer untouched.
     std::int64_t readAt(std::int64_t offset, void* data, std::int64_t size) const;
     bool writeAt(std::int64_t offset, const void* data, std::int64_t size);
+    // Pushes what was written to the disk; false when the system reports a failed write.
+    bool flush();
 
 private:
     int fd_ = -1;
@@ -44,6 +46,7 @@ public:
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
     const std::string& path() const { return file_.path(); }
+    bool flush() { return file_.flush(); }
 
     // Count = length / record length; a partial last record is not counted.
     int count() const {

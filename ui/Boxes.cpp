@@ -17,6 +17,15 @@ QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode,
     return box;
 }
 
+QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode, core::Prompts& prompts,
+                   TypingStyle style, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    KeyFilter::install(box, mode, prompts, style);
+    return box;
+}
+
 QLineEdit* fitNumberBox(QLineEdit* box, int digits) {
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 2, '0')) + 8);

@@ -7,6 +7,7 @@
 
 #include "core/KeyFilter.h"
 #include "core/Seams.h"
+#include "ui/KeyFilter.h"
 
 class QEvent;
 
@@ -15,6 +16,9 @@ namespace ui {
 // A one-line box with its name, its length limit (0 for none) and the shared keystroke filter.
 QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode, core::Prompts& prompts,
                    QWidget* parent = nullptr);
+// The same with the typing style of the program (see ui/KeyFilter.h).
+QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode, core::Prompts& prompts,
+                   TypingStyle style, QWidget* parent = nullptr);
 
 // A number box right-aligned and just wide enough for `digits` characters and two more; the box.
 QLineEdit* fitNumberBox(QLineEdit* box, int digits);

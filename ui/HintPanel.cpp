@@ -11,6 +11,7 @@ HintPanel::HintPanel(QWidget* form, bool enabled, PointerNote* note)
     setObjectName("hintPanel");
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumHeight(fontMetrics().height() + 6);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &HintPanel::showPending);
     form_->installEventFilter(this);

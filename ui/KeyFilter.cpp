@@ -2,14 +2,19 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace ui {
 
-KeyFilter::KeyFilter(QObject* parent, core::KeyMode mode, core::Prompts& prompts, bool enterAsTab)
-    : QObject(parent), mode_(mode), prompts_(prompts), enterAsTab_(enterAsTab) {}
+KeyFilter::KeyFilter(QObject* parent, core::KeyMode mode, core::Prompts& prompts, TypingStyle style)
+    : QObject(parent), mode_(mode), prompts_(prompts), style_(style) {}
 
 KeyFilter* KeyFilter::install(QObject* box, core::KeyMode mode, core::Prompts& prompts, bool enterAsTab) {
-    auto* filter = new KeyFilter(box, mode, prompts, enterAsTab);
+    return install(box, mode, prompts, TypingStyle{enterAsTab ? EnterKey::AsTab : EnterKey::Kept, false});
+}
+
+KeyFilter* KeyFilter::install(QObject* box, core::KeyMode mode, core::Prompts& prompts, TypingStyle style) {
+    auto* filter = new KeyFilter(box, mode, prompts, style);
     box->installEventFilter(filter);
     return filter;
 }
@@ -18,10 +23,15 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (!enterAsTab_) return false;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(watched, &tab);
-        return true;
+        switch (style_.enter) {
+        case EnterKey::Kept: return false;
+        case EnterKey::Dropped: return true;
+        case EnterKey::AsTab: {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &tab);
+            return true;
+        }
+        }
     }
     // Keys that type nothing (arrows, function keys, Backspace) are the form's business.
     const QString text = key->text();
@@ -31,6 +41,12 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     core::FilteredKey out = core::filterKey(code, mode_);
     if (out.beep) prompts_.beep();
     if (out.key == 0) return true;
+    if (style_.overtype) {
+        // The character after the cursor is selected, so the key that follows replaces it.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && !box->hasSelectedText() && box->cursorPosition() < box->text().size())
+            box->setSelection(box->cursorPosition(), 1);
+    }
     if (out.key == code) return false;
     QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(out.key)));
     QCoreApplication::sendEvent(watched, &changed);

@@ -3,13 +3,13 @@
 #include <QDir>
 
 #include "club/ClubContext.h"
-#include "club/RemovableDrives.h"
 #include "club/SeededRandom.h"
 #include "club/screens/ClubApp.h"
-#include "club/screens/HelpWindow.h"
 #include "club/screens/QuilletProgram.h"
 #include "core/ClubData.h"
+#include "core/RemovableDrives.h"
 #include "core/Seams.h"
+#include "ui/HelpWindow.h"
 #include "ui/QtPrompts.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     club::screens::QuilletProgram quillet(programFolder);
-    club::screens::HelpWindow help(club::screens::HelpWindow::helpFileIn(programFolder));
-    club::RemovableDrives drives;
+    ui::HelpWindow help(ui::HelpWindow::helpFileIn(programFolder, "Brackel.html"), "Brackel Help");
+    core::RemovableDrives drives;
 
     club::screens::ClubApp club(context, {quillet, help, drives});
     club.start();

@@ -104,6 +104,38 @@ TEST(KeyFilterOnBox, EnterStaysInAMultiLineStyleBox) {
     EXPECT_EQ(returns.count(), 1);
 }
 
+TEST(KeyFilterOnBox, TournamentTypingOvertypesAndDropsEnter) {
+    BoxForm f(KeyMode::Upper, true);
+    delete f.first->findChild<ui::KeyFilter*>();
+    ui::KeyFilter::install(f.first, KeyMode::Upper, f.prompts, ui::TournamentTyping);
+    f.first->setMaxLength(8);
+    QTest::keyClicks(f.first, "spring");
+    f.first->setCursorPosition(1);
+    QTest::keyClicks(f.first, "ta");
+    EXPECT_EQ(f.first->text(), "STAING") << "typed characters replace those after the cursor";
+    f.first->end(false);
+    QTest::keyClicks(f.first, "x");
+    EXPECT_EQ(f.first->text(), "STAINGX") << "at the end a key adds";
+    f.first->setSelection(0, 3);
+    QTest::keyClicks(f.first, "b");
+    EXPECT_EQ(f.first->text(), "BINGX") << "a selection is replaced as usual";
+    QSignalSpy returns(f.first, &QLineEdit::returnPressed);
+    QTest::keyClick(f.first, Qt::Key_Return);
+    EXPECT_TRUE(f.first->hasFocus());
+    EXPECT_EQ(returns.count(), 0);
+    EXPECT_EQ(f.first->text(), "BINGX");
+
+    // A digit box overtypes the same way and beeps at what it drops.
+    BoxForm digits(KeyMode::Digits, true);
+    delete digits.first->findChild<ui::KeyFilter*>();
+    ui::KeyFilter::install(digits.first, KeyMode::Digits, digits.prompts, ui::TournamentTyping);
+    digits.first->setText("125");
+    digits.first->setCursorPosition(0);
+    QTest::keyClicks(digits.first, "1a3");
+    EXPECT_EQ(digits.first->text(), "135");
+    EXPECT_EQ(digits.prompts.beeps, 1);
+}
+
 TEST(KeyFilterOnBox, ModeCanChange) {
     BoxForm f(KeyMode::Digits, true);
     auto* filter = f.first->findChild<ui::KeyFilter*>();

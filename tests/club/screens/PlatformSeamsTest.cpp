@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "club/screens/HelpWindow.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/QuilletProgram.h"
 #include "support/ClubDoubles.h"
 #include "support/ClubFixture.h"
+#include "ui/HelpWindow.h"
 
 using namespace club;
 using namespace club::screens;
@@ -103,7 +103,7 @@ TEST(QuilletProgram, ProgramThatCannotStartRestoresTheMenuSilently) {
 
 TEST(HelpWindow, ShippedHelpOpensAtItsContents) {
     ASSERT_TRUE(std::filesystem::exists(shippedHelpFile()));
-    HelpWindow help(QString::fromStdString(shippedHelpFile()));
+    ui::HelpWindow help(QString::fromStdString(shippedHelpFile()), "Brackel Help");
     help.showContents();
     QTextBrowser* browser = help.browser();
     ASSERT_NE(browser, nullptr);
@@ -119,7 +119,7 @@ TEST(HelpWindow, ShippedHelpOpensAtItsContents) {
 
 TEST(HelpWindow, MissingHelpFileIsSaidInTheWindow) {
     TempDir dir;
-    HelpWindow help(HelpWindow::helpFileIn(QString::fromStdString(dir.path())));
+    ui::HelpWindow help(ui::HelpWindow::helpFileIn(QString::fromStdString(dir.path()), "Brackel.html"), "Brackel Help");
     help.showContents();
     EXPECT_TRUE(help.browser()->toPlainText().contains("was not found"));
     help.close();

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "club/Platform.h"
+#include "core/Platform.h"
 
-namespace club {
+namespace core {
 
 struct MountEntry {
     std::string device;      // e.g. "/dev/sdb1"
@@ -27,4 +27,4 @@ public:
     std::optional<std::string> drive(int index) const override;
 };
 
-}  // namespace club
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "club/RemovableDrives.h"
+#include "core/RemovableDrives.h"
 
 #include <climits>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace club {
+namespace core {
 
 namespace {
 std::string unescape(std::string_view field) {
@@ -117,4 +117,4 @@ std::optional<std::string> RemovableDrives::drive(int index) const {
     return folder;
 }
 
-}  // namespace club
+}  // namespace core

@@ -1,22 +1,24 @@
-#include "club/screens/HelpWindow.h"
+#include "ui/HelpWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-namespace club::screens {
+namespace ui {
 
-HelpWindow::HelpWindow(const QString& helpFile) : file_(helpFile) {}
+HelpWindow::HelpWindow(const QString& helpFile, const QString& title) : file_(helpFile), title_(title) {}
 
 HelpWindow::~HelpWindow() = default;
 
-QString HelpWindow::helpFileIn(const QString& folder) { return QDir(folder).filePath(HelpFileName); }
+QString HelpWindow::helpFileIn(const QString& folder, const QString& fileName) {
+    return QDir(folder).filePath(fileName);
+}
 
 void HelpWindow::showContents() {
     if (!browser_) {
         browser_ = std::make_unique<QTextBrowser>();
         browser_->setObjectName("helpWindow");
-        browser_->setWindowTitle("Brackel Help");
+        browser_->setWindowTitle(title_);
         browser_->resize(720, 560);
     }
     if (QFileInfo(file_).isFile()) {
@@ -34,4 +36,4 @@ void HelpWindow::close() {
     if (browser_) browser_->close();
 }
 
-}  // namespace club::screens
+}  // namespace ui

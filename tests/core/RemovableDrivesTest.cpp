@@ -1,9 +1,9 @@
 // Which mounted disks stand for A: and B:, from the text of /proc/mounts.
 #include <gtest/gtest.h>
 
-#include "club/RemovableDrives.h"
+#include "core/RemovableDrives.h"
 
-using namespace club;
+using namespace core;
 
 namespace {
 const char* kMounts =

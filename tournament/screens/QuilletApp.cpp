@@ -1,0 +1,58 @@
+#include "tournament/screens/QuilletApp.h"
+
+#include <QCoreApplication>
+
+#include "tournament/MainCommands.h"
+#include "tournament/screens/BackupScreen.h"
+#include "tournament/screens/CourseSettingsScreen.h"
+#include "tournament/screens/MainForm.h"
+#include "tournament/screens/SelectFileScreen.h"
+
+namespace tournament::screens {
+
+template <typename Screen, typename... Args>
+Screen* QuilletApp::open(bool hideMain, Args&&... args) {
+    auto* screen = new Screen(ctx_, nav_, std::forward<Args>(args)...);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    // The main form waits while a screen that leaves it in view is open.
+    if (hideMain) main_->hide();
+    else screen->setWindowModality(Qt::ApplicationModal);
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}
+
+QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform) : ctx_(context), platform_(platform) {
+    nav_.openSelectFile = [this] { open<SelectFileScreen>(false); };
+    nav_.openCourseSettings = [this] { open<CourseSettingsScreen>(true); };
+    nav_.openBackup = [this](BackupMode mode) { open<BackupScreen>(false, platform_.backupPlaces, mode); };
+    nav_.showMain = [this] {
+        main_->show();
+        main_->refresh();
+        main_->raise();
+        main_->activateWindow();
+    };
+    nav_.quit = [this] {
+        if (quitting_) return;
+        quitting_ = true;
+        platform_.help.close();
+        ctx_.data.closeAll();
+        QCoreApplication::quit();
+    };
+    main_ = std::make_unique<MainForm>(ctx_, nav_, platform_.help, &note_);
+}
+
+QuilletApp::~QuilletApp() = default;
+
+void QuilletApp::start() {
+    ctx_.data.openProgramFiles();
+    main_->show();
+    main_->activateWindow();
+    // The club's member file is reached through HostDir; a folder that is not there is said once.
+    if (memberFolderMissing(ctx_.data.settings, ctx_.data.folder()))
+        ctx_.prompts.ask("Wrong Path! Enter New Path in Default Settings", core::PromptButtons::OkCancel,
+                         core::PromptIcon::Critical);
+}
+
+}  // namespace tournament::screens

@@ -1,0 +1,45 @@
+#pragma once
+// The tournament program's screens and the wiring between them. The main form lives as long as
+// the program; the other screens are made anew each time they open and delete themselves on closing.
+#include <memory>
+
+#include "core/Platform.h"
+#include "tournament/TournamentContext.h"
+#include "tournament/screens/Navigator.h"
+#include "ui/PointerNote.h"
+
+namespace tournament::screens {
+
+class MainForm;
+
+struct QuilletPlatform {
+    core::HelpViewer& help;
+    const core::BackupPlaces& backupPlaces;
+};
+
+class QuilletApp {
+public:
+    QuilletApp(TournamentContext& context, QuilletPlatform platform);
+    ~QuilletApp();
+    QuilletApp(const QuilletApp&) = delete;
+    QuilletApp& operator=(const QuilletApp&) = delete;
+
+    // Opens the files, then shows the main form.
+    void start();
+
+    Navigator& navigator() { return nav_; }
+    MainForm& main() { return *main_; }
+
+private:
+    template <typename Screen, typename... Args>
+    Screen* open(bool hideMain, Args&&... args);
+
+    TournamentContext& ctx_;
+    QuilletPlatform platform_;
+    Navigator nav_;
+    ui::PointerNote note_;
+    std::unique_ptr<MainForm> main_;
+    bool quitting_ = false;
+};
+
+}  // namespace tournament::screens

@@ -1,0 +1,30 @@
+#pragma once
+// The real help-viewer seam of both programs: a browser window on the HTML help file shipped
+// beside the program.
+#include <QString>
+#include <QTextBrowser>
+#include <memory>
+
+#include "core/Platform.h"
+
+namespace ui {
+
+class HelpWindow : public core::HelpViewer {
+public:
+    // helpFile: normally helpFileIn(QCoreApplication::applicationDirPath(), "Brackel.html");
+    // title: the window's caption.
+    HelpWindow(const QString& helpFile, const QString& title);
+    ~HelpWindow() override;
+    void showContents() override;
+    void close() override;
+    QTextBrowser* browser() const { return browser_.get(); }
+
+    static QString helpFileIn(const QString& folder, const QString& fileName);
+
+private:
+    QString file_;
+    QString title_;
+    std::unique_ptr<QTextBrowser> browser_;
+};
+
+}  // namespace ui
