@@ -30,6 +30,14 @@ std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, const
     return IdentifiedMember{static_cast<int>(number), *recordNo};
 }
 
+std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, core::ClubData& data) {
+    const long number = core::leadingValue(typedCode);
+    if (number <= 0 || number > 32767) return std::nullopt;
+    auto recordNo = data.findMember(static_cast<int>(number));
+    if (!recordNo) return std::nullopt;
+    return IdentifiedMember{static_cast<int>(number), *recordNo};
+}
+
 void putTitleCodes(core::SettingsRecord& settings, std::string_view title) {
     settings.TitleCodes.fill(0);
     for (std::size_t i = 0; i < title.size() && i < settings.TitleCodes.size(); ++i)

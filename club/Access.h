@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ClubData.h"
 #include "core/MemberIndex.h"
 #include "core/MemberRecord.h"
 #include "core/RecordFile.h"
@@ -28,8 +29,11 @@ struct IdentifiedMember {
 };
 
 // The member whose number was typed on the number panel; none for 0 or a number nobody has.
+// The record found always holds the number, whatever the indexes say.
 std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, const core::MemberIndexes& indexes,
                                                const core::RecordFile<core::MemberRecord>& members);
+// The same through the club data, which also rebuilds indexes found to disagree with members.txt.
+std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, core::ClubData& data);
 
 // The title as character codes, one per element, zeros after the last character.
 void putTitleCodes(core::SettingsRecord& settings, std::string_view title = ProgramTitle);

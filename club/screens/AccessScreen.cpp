@@ -445,7 +445,7 @@ void AccessScreen::pressEnter() {
     std::optional<IdentifiedMember> member;
     {
         ui::BusyCursor busy;
-        member = identifyMember(typedCode_, ctx_.data.memberIndex, ctx_.data.members);
+        member = identifyMember(typedCode_, ctx_.data);
     }
     if (!member) {
         clearCode();
@@ -497,8 +497,7 @@ void AccessScreen::openListedMember() {
     QListWidgetItem* item = memberList_->currentItem();
     if (!item) return;
     const std::string line = item->data(LineRole).toByteArray().toStdString();
-    auto member = identifyMember(std::to_string(core::memberNumberFromLine(line)), ctx_.data.memberIndex,
-                                 ctx_.data.members);
+    auto member = identifyMember(std::to_string(core::memberNumberFromLine(line)), ctx_.data);
     if (!member) return;
     ctx_.currentMemberNumber = member->memberNumber;
     ctx_.currentMemberRecord = member->recordNo;

@@ -61,6 +61,31 @@ TEST(AccessRules, IdentifyMemberByTypedNumber) {
     // An index left over from a longer file points past the records: no member.
     data.memberIndex.add(7, 777, core::FixedText<15>("GONE"));
     EXPECT_FALSE(identifyMember("777", data.memberIndex, data.members));
+    EXPECT_FALSE(identifyMember("777", data));
+}
+
+// A stale index never opens another member: the record must hold the number typed.
+TEST(AccessRules, IdentifyMemberChecksTheRecordAndMendsTheIndexes) {
+    TempDir dir;
+    core::ClubData data(dir.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    for (int number : {305, 120, 410}) testing_support::addMember(data, testing_support::memberRecord(number, "GREEN"));
+    ASSERT_TRUE(data.rewriteMemberIndexFiles());
+    // Another computer changes record 2's number from 120 to 150.
+    core::MemberRecord m = *data.members.read(2);
+    m.MemberNumber = 150;
+    data.members.write(2, m);
+
+    EXPECT_FALSE(identifyMember("120", data.memberIndex, data.members));
+    ASSERT_TRUE(identifyMember("150", data.memberIndex, data.members));
+    EXPECT_EQ(identifyMember("150", data.memberIndex, data.members)->recordNo, 2);
+    EXPECT_EQ(data.memberIndex.findRecord(120), 2);  // the const lookup leaves the indexes alone
+
+    auto found = identifyMember("150", data);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->recordNo, 2);
+    EXPECT_TRUE(data.memberIndex.agreesWith(data.members));
+    EXPECT_FALSE(identifyMember("120", data));
 }
 
 TEST(AccessRules, TitleCodesWithZerosAfter) {

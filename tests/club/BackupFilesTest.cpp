@@ -7,6 +7,7 @@
 
 #include "club/BackupFiles.h"
 #include "core/RecordFile.h"
+#include "core/SafeFile.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -310,4 +311,26 @@ TEST(BackupFiles, CopyTellsAMissingFolderFromAMissingFile) {
     EXPECT_EQ(copyWholeFile(dir.file("a.txt"), dir.file("gone/a.txt")), CopyError::PathNotFound);
     EXPECT_EQ(copyWholeFile(dir.file("a.txt"), dir.file("b.txt")), CopyError::None);
     EXPECT_EQ(bytesOf(dir.file("b.txt")), (std::vector<std::uint8_t>{1, 2}));
+}
+
+// A copy that fails at any step of writing leaves the destination as it was and no temporary
+// file beside it; the failure reads as the disk error it is.
+TEST(BackupFiles, CopyNeverLeavesAHalfWrittenDestination) {
+    struct FailStep : core::RewriteFaults {
+        core::RewriteStep step;
+        explicit FailStep(core::RewriteStep s) : step(s) {}
+        bool failAt(core::RewriteStep s, const std::string&) override { return s == step; }
+    };
+    TempDir dir;
+    core::writeWholeFile(dir.file("a.txt"), std::vector<std::uint8_t>(300000, 7));
+    core::writeWholeFile(dir.file("b.txt"), {1, 2, 3});
+    for (auto step : {core::RewriteStep::Create, core::RewriteStep::Write, core::RewriteStep::Flush, core::RewriteStep::Rename}) {
+        FailStep faults(step);
+        core::ScopedRewriteFaults guard(faults);
+        EXPECT_EQ(copyWholeFile(dir.file("a.txt"), dir.file("b.txt")), CopyError::DeviceUnavailable) << static_cast<int>(step);
+        EXPECT_EQ(bytesOf(dir.file("b.txt")), (std::vector<std::uint8_t>{1, 2, 3}));
+        EXPECT_FALSE(std::filesystem::exists(core::temporaryNameFor(dir.file("b.txt"))));
+    }
+    EXPECT_EQ(copyWholeFile(dir.file("a.txt"), dir.file("b.txt")), CopyError::None);
+    EXPECT_EQ(bytesOf(dir.file("b.txt")), std::vector<std::uint8_t>(300000, 7));
 }
