@@ -82,7 +82,7 @@ std::string homeCourseName(const core::ClubData& data) {
 }
 
 // ESC as a plain number with a leading blank for a value that is not negative.
-std::string plainNumber(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string plainNumber(int n) { return std::string(n >= 0 ? " " : "") + std::to_string(n); }
 
 struct Figures {
     int esc, avgScore, avgPutts, games;

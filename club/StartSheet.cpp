@@ -40,7 +40,7 @@ int weekdayOf(std::int32_t key) {
 }
 
 // Str$-like: a leading blank for a number that is not negative.
-std::string plainNumber(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string plainNumber(int n) { return std::string(n >= 0 ? " " : "") + std::to_string(n); }
 
 std::string joined(const std::string& a, const std::string& b) { return core::trimSpaces(a) + " " + core::trimSpaces(b); }
 
@@ -99,7 +99,7 @@ report::Report startSheet(std::int32_t dayKey, core::ClubData& data) {
     int t = static_cast<int>(slot);
     int players = 0, carts = 0;
     for (int drawn = 1; drawn <= slotCount && t < s.LastTeeTime; ++drawn) {
-        const std::string time = "    " + core::timeTextPlain(t) + "  ";
+        const std::string time = std::string("    ") + core::timeTextPlain(t) + "  ";
         bool booked = false;
         for (const Booking& b : active) {
             if (b.rec.TeeTime != t) continue;
@@ -108,7 +108,7 @@ report::Report startSheet(std::int32_t dayKey, core::ClubData& data) {
             const bool guest = r.BookerNumber == s.GuestEntryNumber;
             std::string line = time + (guest ? joined(r.Name1.str(), r.Name2.str()) : joined(r.Name1.str(), r.BookerFirstName.str())) +
                                " " + std::to_string(r.Players) + " PLAYERS";
-            if (r.Carts > 0) line += " " + std::to_string(r.Carts) + " CARTS";
+            if (r.Carts > 0) line.append(" ").append(std::to_string(r.Carts)).append(" CARTS");
             const std::string contact = core::trimSpaces(r.GuestContact.str());
             if (contact.size() >= 4) line += " CREDIT CARD: " + r.GuestContact.str();
             out.add(line);
@@ -132,11 +132,11 @@ report::Report startSheet(std::int32_t dayKey, core::ClubData& data) {
     }
 
     out.add("");
-    out.add("    TOTAL PLAYERS: " + report::whole(players, 4) + " TOTAL CARTS: " + report::whole(carts + tournamentCarts, 4));
+    out.add(std::string("    TOTAL PLAYERS: ") + report::whole(players, 4) + " TOTAL CARTS: " + report::whole(carts + tournamentCarts, 4));
     out.add("");
-    out.add("    CANCELLATIONS  " + report::whole(static_cast<double>(cancelled.size()), 4));
+    out.add(std::string("    CANCELLATIONS  ") + report::whole(static_cast<double>(cancelled.size()), 4));
     for (const Booking& b : cancelled)
-        out.add("    " + core::timeTextPlain(b.rec.TeeTime) + " " + plainNumber(b.rec.Players) + "PLAYERS " +
+        out.add(std::string("    ") + core::timeTextPlain(b.rec.TeeTime) + " " + plainNumber(b.rec.Players) + "PLAYERS " +
                 plainNumber(b.rec.Carts) + " CARTS " + " CREDIT CARD: " + b.rec.GuestContact.str());
     return out;
 }

@@ -24,10 +24,10 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
                 std::string right;
                 if (first + 1 < labels.size())
                     right = trimRight(trimLeft(fit(textOf(labels[first + 1], t), stock.columnWidth)));
-                if (trimLeft(left).empty() && right.empty()) line.text = " ";
+                if (trimLeft(left).empty() && right.empty()) line.text.assign(1, ' ');
                 else line.text = "  " + left + std::string(static_cast<std::size_t>(stock.gap), ' ') + right;
             } else {
-                line.text = "   " + textOf(labels[first], t);
+                line.text = std::string("   ") + textOf(labels[first], t);
             }
             if (t == 0 && pageStart) {
                 line.newPage = true;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -95,7 +96,7 @@ std::vector<char> bytesOf(const std::string& path) {
 }
 
 // The screens the program opens anew each time and that delete themselves when they close.
-const QStringList OpenedScreens{"scr", "gcr", "adm", "sup", "sav"};
+const QStringList OpenedScreens{"scr", "gcr", "adm", "sup", "sav", "sel", "shw"};
 
 QWidget* shown(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -722,6 +723,74 @@ TEST_F(Acceptance, BackupThenRestoreThroughTheMenuUndoesWhatWasPostedInBetween) 
     EXPECT_EQ(m.Score[1], 85);
     EXPECT_EQ(m.Score[2], 83);
     EXPECT_EQ(m.Games18, 12);
+}
+
+// ---- the operator looks at the club's reports on the screen ------------------------------------
+
+TEST_F(Acceptance, OperatorShowsTheHandicapSummaryAndTheMembershipListingFromTheMenu) {
+    MemberRecord lady = establishedMember(560, "JONES", "ANN");
+    lady.Sex = 1;
+    lady.ClassCode = 1;
+    seed({homeCourse()}, {establishedMember(550, "SMITH", "JOHN"), lady, establishedMember(570, "ADAMS", "AL")});
+    start();
+    key(Qt::Key_M);
+    QWidget* mtn = active("mtn");
+    ASSERT_NE(mtn, nullptr);
+
+    // &Membership > &Display/Print > &Handicap Summary: the Selection screen with the course list.
+    auto report = [&](char item) {
+        QTest::keyClick(mtn, Qt::Key_M, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), 'd');
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), item);
+        QCoreApplication::processEvents();
+    };
+    report('h');
+    ASSERT_NE(active("sel"), nullptr);
+    EXPECT_EQ(focusName(), "courseList");
+    alt(Qt::Key_C);  // &Continue: men, 18 holes, the home course
+
+    QWidget* shw = active("shw");
+    ASSERT_NE(shw, nullptr);
+    EXPECT_EQ(shown("sel"), nullptr);
+    EXPECT_TRUE(mtn->isMinimized());
+    EXPECT_EQ(shw->windowTitle(), "18 HOLE Handicap Summary MEN");
+    auto shownLines = [&] {
+        QStringList out;
+        const QAbstractItemModel* rows = in<QListView>(shw, "reportList")->model();
+        for (int i = 0; i < rows->rowCount(); ++i) out << rows->data(rows->index(i, 0)).toString();
+        return out;
+    };
+    QStringList lines = shownLines();
+    ASSERT_EQ(lines.size(), 2 + 2 * 3);
+    EXPECT_EQ(lines[2], " ADAMS          AL           M M    ");
+    // Index 10.0 on the home course's slopes 121, 125 and their average 123: 11, 11 and 11.
+    EXPECT_EQ(lines[3], "    ESC: 2 AVG/PTT:  83/   GAMES:  10 HCINDEX: 10.0 10.0 HCAP: 11/11/11");
+    EXPECT_EQ(lines[5], " SMITH          JOHN         M M    ");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("shw") == nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mtn->isMinimized(); }));
+
+    // &Membership Listing of every class: Tab to the class list, End chooses "Total".
+    report('m');
+    ASSERT_NE(active("sel"), nullptr);
+    EXPECT_EQ(focusName(), "scopeList");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "classList");
+    key(Qt::Key_End);
+    alt(Qt::Key_C);
+    shw = active("shw");
+    ASSERT_NE(shw, nullptr);
+    EXPECT_EQ(shw->windowTitle(), "Membership Listing TOTAL");
+    lines = shownLines();
+    ASSERT_EQ(lines.size(), 1 + 3 + 1);
+    EXPECT_EQ(lines[0], "   CODE  MEMBER NAME                PHONE         TTMS   FEES");
+    EXPECT_TRUE(lines[1].startsWith("    570  ADAMS"));
+    EXPECT_TRUE(lines[2].startsWith("    560  JONES"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("shw") == nullptr; }));
+    exitProgram();
 }
 
 }  // namespace
