@@ -145,8 +145,9 @@ BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, Backup
     data.closeAll();
 
     const bool restore = op == BackupOperation::Restore;
-    if (restore && prompts.ask(OverprintWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical,
-                               "Warning!") != core::PromptAnswer::Ok) {
+    // OK destroys the current files: Enter alone must not.
+    if (restore && prompts.ask(OverprintWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical, "Warning!",
+                               core::PromptDefault::Second) != core::PromptAnswer::Ok) {
         outcome.end = BackupOutcome::End::Cancelled;
     } else {
         for (const auto& [home, name] : copies) {

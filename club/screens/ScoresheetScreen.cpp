@@ -63,6 +63,7 @@ ScoresheetScreen::ScoresheetScreen(ClubContext& context, const Navigator& naviga
       rules_(handicap::rulesOf(context.data.settings)) {
     setObjectName("dsp");
     setWindowTitle("Member Scoresheet");
+    ui::closeOnAltF4(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildMemberPanel(), 1);
@@ -119,6 +120,8 @@ ScoresheetScreen::ScoresheetScreen(ClubContext& context, const Navigator& naviga
         addShortcut(QKeySequence(Qt::Key_F2), [this] { save(); });
         addShortcut(QKeySequence(Qt::Key_C), [this] { clearRound(); });
         addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_C), [this] { clearRound(); });
+        // A box takes a plain C as typing; Alt+C reaches "[C]lear" from anywhere.
+        addShortcut(QKeySequence(Qt::ALT | Qt::Key_C), [this] { clearRound(); });
     } else {
         addShortcut(QKeySequence(Qt::Key_S), [this] { sortNine(); });
         addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_S), [this] { sortNine(); });
