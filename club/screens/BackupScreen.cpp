@@ -53,6 +53,8 @@ BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupP
     layout->addWidget(other_);
     layout->addWidget(pathLabel_);
     layout->addWidget(path_);
+    // Spare height stays above the buttons; the status line keeps one line.
+    layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(continueButton_);

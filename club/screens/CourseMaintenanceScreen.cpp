@@ -123,6 +123,9 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     idBox_ = ui::makeBox("courseIdBox", 3, core::KeyMode::Upper, context_.prompts);
     idBox_->setReadOnly(true);
     idBox_->setFocusPolicy(Qt::NoFocus);
+    QPalette shown = idBox_->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    idBox_->setPalette(shown);
     idBox_->setFixedWidth(idBox_->fontMetrics().horizontalAdvance("WWWW") + 8);
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Course Name");
