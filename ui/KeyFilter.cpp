@@ -105,12 +105,12 @@ bool KeyFilter::keyPress(QObject* box, QKeyEvent* key) {
     // An Alt shortcut that no button took types nothing.
     if (altShortcut(key)) return true;
     if (key->modifiers() & Qt::ControlModifier) return false;
-    clearIfBlank(box);
     const std::string typed = toRecord(key->text());
     const int code = static_cast<unsigned char>(typed[0]);
     core::FilteredKey out = core::filterKey(code, mode_);
     if (out.beep) prompts_.beep();
     if (out.key == 0) return true;
+    clearIfBlank(box);
     const QString shown = fromRecord(std::string(1, static_cast<char>(out.key)));
     if (shown == key->text()) return false;
     QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), shown);

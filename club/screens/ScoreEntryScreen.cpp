@@ -719,9 +719,15 @@ void ScoreEntryScreen::resetScreen() {
 
 void ScoreEntryScreen::closeEvent(QCloseEvent* event) {
     note_->hide();
-    if (!toScoresheet_ && changed_ && ui::askSaveEntries(ctx_.prompts) && saveEntries() == SaveEnd::Posted &&
-        memberMode_)
-        toScoresheet_ = true;
+    if (!toScoresheet_ && changed_ && ui::askSaveEntries(ctx_.prompts)) {
+        const SaveEnd end = saveEntries();
+        // A refused save has said why; the round stays on the screen to be corrected, not lost.
+        if (end == SaveEnd::Refused) {
+            event->ignore();
+            return;
+        }
+        if (end == SaveEnd::Posted && memberMode_) toScoresheet_ = true;
+    }
     event->accept();
     if (toScoresheet_ && Navigator::go(nav_.openScoresheet, ctx_.prompts, ScoresheetUse::AfterPosting)) return;
     returnToCaller();

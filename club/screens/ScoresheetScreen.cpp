@@ -284,8 +284,7 @@ QWidget* ScoresheetScreen::buildRingerboard() {
         const int line = h < 9 ? 0 : 2;
         const int column = 1 + h % 9;
         grid->addWidget(ui::makeCaption(QString::number(h + 1)), line, column, Qt::AlignHCenter);
-        auto* hole = new QPushButton;
-        hole->setObjectName(QString("ringerPanel%1").arg(h + 1));
+        auto* hole = ui::makeButton(QString(), QString("ringerPanel%1").arg(h + 1));
         hole->setFont(fixedFont());
         hole->setFixedWidth(width);
         connect(hole, &QPushButton::clicked, this, [this, h] { ringerClicked(h + 1); });

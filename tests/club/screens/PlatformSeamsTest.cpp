@@ -31,7 +31,12 @@ void writeStandIn(const std::string& folder, const char* body, bool executable =
 }
 
 std::string shippedHelpFile() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../apps/brackel/Brackel.html").string();
+    // The compiler may name this file relative to the build folder, the test program's parent, so
+    // the path holds wherever the tests are run from.
+    std::filesystem::path source(__FILE__);
+    if (source.is_relative())
+        source = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / source;
+    return (source.parent_path() / "../../../apps/brackel/Brackel.html").lexically_normal().string();
 }
 }  // namespace
 

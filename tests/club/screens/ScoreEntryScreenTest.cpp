@@ -644,3 +644,27 @@ TEST_F(ScoreEntryScreenTest, TheStatusLineSaysWhatAnOperatorsSaveDid) {
     key(Qt::Key_F2);
     EXPECT_EQ(panel->text(), " Round posted");
 }
+
+TEST_F(ScoreEntryScreenTest, ClosingWithARefusedSaveKeepsTheRoundOnTheScreen) {
+    data->settings.EntryMode = "C";
+    const int rec = addMember(101, member(0, 4));
+    open();
+    type("101");
+    key(Qt::Key_Return);
+    key('T');
+    type("60");  // 18 holes far below the rating: " Recheck your Score!"
+    prompts.answers = {core::PromptAnswer::Yes};
+    QTest::keyClick(focused(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Save Entries?", " Recheck your Score!"}));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(box("totalBox")->text(), "60");
+    EXPECT_EQ(accessShown, 0);
+    EXPECT_FALSE(stored(rec).slotUsed(4));
+
+    // The title bar, answered No: the screen closes and nothing is posted.
+    prompts.answers = {core::PromptAnswer::No};
+    screen->close();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(accessShown, 1);
+    EXPECT_FALSE(stored(rec).slotUsed(4));
+}
