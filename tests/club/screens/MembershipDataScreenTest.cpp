@@ -503,3 +503,15 @@ TEST_F(MembershipScreen, ClosingTheWindowActsAsExitAndEscStillLeavesAtOnce) {
         EXPECT_EQ(data.members.count(), before + c.saved);
     }
 }
+
+TEST_F(MembershipScreen, AnAltLetterNoButtonTakesTypesNothingIntoABox) {
+    open("A");
+    type("lastNameBox", "green");
+    QTest::keyClick(box("lastNameBox"), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(box("lastNameBox"), Qt::Key_9, Qt::AltModifier);
+    EXPECT_EQ(box("lastNameBox")->text(), "GREEN");
+    type("numberBox", "12");
+    QTest::keyClick(box("numberBox"), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(box("numberBox")->text(), "12");
+    EXPECT_EQ(prompts.beeps, 0);
+}
