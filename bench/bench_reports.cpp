@@ -25,7 +25,8 @@ const bench::SampleFolder& club() {
 
 class SilentPrompts : public core::Prompts {
 public:
-    core::PromptAnswer ask(const std::string&, core::PromptButtons, core::PromptIcon, const std::string&) override {
+    core::PromptAnswer ask(const std::string&, core::PromptButtons, core::PromptIcon, const std::string&,
+                           core::PromptDefault) override {
         return core::PromptAnswer::Ok;
     }
     void beep() override {}

@@ -144,8 +144,9 @@ BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, Backup
     }
     data.closeAll();
 
-    if (restore && prompts.ask(OverprintWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical,
-                               "Warning!") != core::PromptAnswer::Ok) {
+    // OK destroys the current files: Enter alone must not.
+    if (restore && prompts.ask(OverprintWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical, "Warning!",
+                               core::PromptDefault::Second) != core::PromptAnswer::Ok) {
         outcome.end = BackupOutcome::End::Cancelled;
     } else {
         // Every file is copied under another name first; only when all are copied do they take

@@ -60,6 +60,7 @@ NineStore CourseEntry::storeNine(Nine nine, const NineParBoxes& boxes) {
         ladyPar[first + h] = core::toInt16(boxes.ladies[h]);
     }
     lastNine = nine;
+    parsTyped = false;
     return {};
 }
 
@@ -170,6 +171,7 @@ AcceptResult CourseEntry::accept(const RatingSetBoxes& boxes, const std::functio
 }
 
 std::optional<std::string> CourseEntry::saveRefusal() const {
+    if (parsTyped) return std::string(ParsNotStoredMessage);
     if (menStd == NoStandard && ladyStd == NoStandard) return std::string(NoStandardsMessage);
     if (menStd == NoStandard) return std::string(NoMenStandardMessage);
     if (ladyStd == NoStandard) return std::string(NoLadiesStandardMessage);
@@ -196,7 +198,8 @@ void CourseEditor::clear() {
 }
 
 CourseSave CourseEditor::save(std::string_view name, std::string_view courseId) {
-    if (auto why = entry.saveRefusal()) return {CourseSave::Outcome::Refused, *why};
+    if (auto why = entry.saveRefusal())
+        return {entry.parsTyped ? CourseSave::Outcome::ParsNotStored : CourseSave::Outcome::Refused, *why};
     if (editMode_ && currentRecord_ < 1) return {CourseSave::Outcome::NoCourse, NoCourseChosenMessage};
 
     const core::CourseRecord course = entry.record(name, courseId);

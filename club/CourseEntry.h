@@ -30,6 +30,11 @@ inline constexpr const char* RatingMissingMessage = "Enter Course Rating!";
 // Saving in edit mode before a course was chosen has no record to write to.
 inline constexpr const char* NoCourseChosenMessage = "Select Course From List!";
 inline constexpr const char* CourseNotSavedMessage = "Course Not Saved!";
+// Pars typed into the boxes go into the course only through a nine button; a save before that
+// would lose them without a word.
+inline constexpr const char* ParsNotStoredMessage = "Pars Not Stored! Press Front, Back or Other first.";
+// The status line after a save.
+inline constexpr const char* CourseSavedStatus = " Course saved";
 
 enum class Nine { Front = 0, Back = 1, Other = 2 };
 
@@ -105,6 +110,7 @@ public:
     std::array<std::string, core::RatingSets> setNames;  // the grid rows, as record text
     int selectedRow = -1;
     std::optional<Nine> lastNine;  // the nine button whose store went through last
+    bool parsTyped = false;        // par boxes typed into since a nine was stored or shown
 
     void clear() { *this = CourseEntry{}; }
     // A stored course: the standard set 0 means set 1; a value that names no set counts as not chosen.
@@ -127,12 +133,12 @@ public:
     // "&Accept". confirmNoName is asked only when the name is empty; false keeps the entries.
     AcceptResult accept(const RatingSetBoxes& boxes, const std::function<bool()>& confirmNoName);
 
-    // Why a save is refused, or nullopt when both standard sets are chosen.
+    // Why a save is refused, or nullopt when no typed pars wait and both standard sets are chosen.
     std::optional<std::string> saveRefusal() const;
 };
 
 struct CourseSave {
-    enum class Outcome { Saved, Refused, NoCourse, WriteFailed };
+    enum class Outcome { Saved, Refused, ParsNotStored, NoCourse, WriteFailed };
     Outcome outcome = Outcome::Saved;
     std::string message;
     int recordNo = 0;

@@ -116,4 +116,26 @@ ProgramSettingsSave saveProgramSettings(core::ClubData& data, const ProgramSetti
     return result;
 }
 
+OperatorCodeCheck checkOperatorCode(std::string_view typed, std::string_view repeated, std::string_view stored) {
+    const std::string code = core::trimSpaces(typed);
+    if (code.empty()) return OperatorCodeCheck::Accepted;
+    if (code.size() > MaxOperatorCodeLength) return OperatorCodeCheck::TooLong;
+    for (char c : code)
+        if (c < '0' || c > '9') return OperatorCodeCheck::NotDigits;
+    if (core::isBlank(code)) return OperatorCodeCheck::LeavesMaintenanceOpen;
+    if (code != core::trimSpaces(stored) && code != core::trimSpaces(repeated)) return OperatorCodeCheck::NotRepeated;
+    return OperatorCodeCheck::Accepted;
+}
+
+const char* operatorCodeMessage(OperatorCodeCheck check) {
+    switch (check) {
+    case OperatorCodeCheck::Accepted: return "";
+    case OperatorCodeCheck::TooLong: return MaxCodeMessage;
+    case OperatorCodeCheck::NotDigits: return CodeDigitsOnlyMessage;
+    case OperatorCodeCheck::LeavesMaintenanceOpen: return CodeLeavesMaintenanceOpenMessage;
+    case OperatorCodeCheck::NotRepeated: return CodeNotRepeatedMessage;
+    }
+    return "";
+}
+
 }  // namespace club

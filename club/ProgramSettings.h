@@ -38,6 +38,21 @@ std::string hostDirShown(const core::SettingsRecord& settings);
 // Longer than eight characters once trimmed.
 bool operatorCodeTooLong(std::string_view typed);
 
+// The operator code must pass the access screen's number panel, which takes digits only, and must
+// not count as blank there (a code sorting below "1", one beginning with 0, opens Maintenance to
+// everyone); a new code is typed twice, so a typo cannot lock the operator out.
+inline constexpr const char* CodeDigitsOnlyMessage = "Operator Code: Digits Only!";
+inline constexpr const char* CodeLeavesMaintenanceOpenMessage =
+    "A Code Beginning With 0 Leaves Maintenance Open! Enter Another Code";
+inline constexpr const char* CodeNotRepeatedMessage = "Codes Do Not Match! Enter The New Code Twice";
+inline constexpr const char* OperatorCodeHint = " Restricted access password. Up to 8 digits, not beginning with 0";
+enum class OperatorCodeCheck { Accepted, TooLong, NotDigits, LeavesMaintenanceOpen, NotRepeated };
+// typed and repeated as in the two boxes, stored as in the settings record; an empty code (no
+// protection, chosen on purpose) is accepted.
+OperatorCodeCheck checkOperatorCode(std::string_view typed, std::string_view repeated, std::string_view stored);
+// The message for a refused code; empty for Accepted.
+const char* operatorCodeMessage(OperatorCodeCheck check);
+
 // Trimmed; a folder gets its closing separator ("/" here; a typed closing backslash counts as one).
 std::string hostDirToStore(std::string_view typed);
 

@@ -9,6 +9,7 @@
 #include "core/Dates.h"
 #include "core/RecordFile.h"
 #include "core/Rounding.h"
+#include "handicap/Recalculation.h"
 
 namespace club {
 
@@ -398,6 +399,12 @@ SampleClub makeSampleClub(int memberCount, std::uint64_t seed) {
     club.courses = sampleCourses();
     club.members.reserve(static_cast<std::size_t>(count));
     for (std::int16_t number : memberNumbers(rng, count)) club.members.push_back(sampleMember(rng, number, club.courses));
+    // Every figure as the program's own engine computes it, so nothing jumps at the first posting.
+    const handicap::Rules rules = handicap::rulesOf(club.settings);
+    for (core::MemberRecord& m : club.members) {
+        handicap::recalculate(m, club.courses[0], handicap::Kind::Eighteen, rules, SampleToday);
+        handicap::recalculate(m, club.courses[0], handicap::Kind::Nine, rules, SampleToday);
+    }
     return club;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CourseRecord.h"
+#include "core/Dates.h"
 #include "core/MemberRecord.h"
 #include "core/SettingsRecord.h"
 
@@ -23,7 +24,10 @@ struct SampleClub {
 // A club of `memberCount` members (taken into 0..MaxSampleMembers), always the same for the same
 // count and seed, on every platform. Member numbers are unique: three digits for up to 900
 // members, four digits for up to 9000, and 1..32767 beyond. Histories end by 31 October 2026.
-// Handicap figures are plausible for the scores, not a recalculation.
+// Every member's handicap figures are those the handicap engine computes from the history (as of
+// SampleToday, the end of the sample season), so the program's first posting moves them no more
+// than the new round does.
+inline constexpr core::Date SampleToday{2026, 10, 31};
 SampleClub makeSampleClub(int memberCount, std::uint64_t seed = 1);
 
 // Writes settings.txt, members.txt and courses.txt into `folder` (created when missing), leaves

@@ -23,13 +23,17 @@ public:
 enum class PromptButtons { Ok, OkCancel, YesNo };
 enum class PromptIcon { Exclamation, Question, Critical, Information };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
+// The button Enter presses. A question whose OK or Yes destroys data defaults to the second
+// (Cancel, No), so a stray Enter destroys nothing.
+enum class PromptDefault { First, Second };
 
 // Modal message boxes ("Attention") and the beep.
 class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual PromptAnswer ask(const std::string& text, PromptButtons buttons = PromptButtons::Ok,
-                             PromptIcon icon = PromptIcon::Exclamation, const std::string& title = "Attention") = 0;
+                             PromptIcon icon = PromptIcon::Exclamation, const std::string& title = "Attention",
+                             PromptDefault defaultButton = PromptDefault::First) = 0;
     void tell(const std::string& text, const std::string& title = "Attention") {
         ask(text, PromptButtons::Ok, PromptIcon::Exclamation, title);
     }

@@ -1,5 +1,6 @@
 // make_club <folder> <members> [seed]: writes a sample club data folder (settings, members,
-// courses; empty tee-time files; no index files, so the first start builds them).
+// courses; empty tee-time files; no index files, so the first start builds them). Every member's
+// handicap figures come from the program's own handicap engine.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -35,6 +35,8 @@ QLineEdit* fitNumberBox(QLineEdit* box, int digits) {
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
+    // Enter on a focused button presses it, on every screen, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 

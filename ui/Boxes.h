@@ -23,7 +23,7 @@ QLineEdit* makeBox(const QString& objectName, int maxLength, core::KeyMode mode,
 // A number box right-aligned and just wide enough for `digits` characters and two more; the box.
 QLineEdit* fitNumberBox(QLineEdit* box, int digits);
 
-// A push button with its caption and name.
+// A push button with its caption and name; Enter presses it while it has the focus.
 QPushButton* makeButton(const QString& caption, const QString& objectName, QWidget* parent = nullptr);
 
 // A caption; its access key goes to `buddy`.

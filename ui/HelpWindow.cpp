@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
+
+#include "ui/Screen.h"
 
 namespace ui {
 
@@ -19,7 +23,12 @@ void HelpWindow::showContents() {
         browser_ = std::make_unique<QTextBrowser>();
         browser_->setObjectName("helpWindow");
         browser_->setWindowTitle(title_);
-        browser_->resize(720, 560);
+        // As large as reads well, never larger than the display, and centred on it.
+        QSize size(760, 640);
+        if (QScreen* display = browser_->screen() ? browser_->screen() : QGuiApplication::primaryScreen())
+            size = size.boundedTo(display->availableGeometry().size() * 9 / 10);
+        browser_->resize(size);
+        ui::centre(browser_.get());
     }
     if (QFileInfo(file_).isFile()) {
         browser_->setSource(QUrl::fromLocalFile(file_));

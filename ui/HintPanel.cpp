@@ -15,6 +15,17 @@ HintPanel::HintPanel(QWidget* form, bool enabled, PointerNote* note)
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &HintPanel::showPending);
     form_->installEventFilter(this);
+    statusTimer_.setSingleShot(true);
+    statusTimer_.setInterval(StatusMilliseconds);
+    connect(&statusTimer_, &QTimer::timeout, this, [this] {
+        if (text() == status_) clear();
+    });
+}
+
+void HintPanel::showStatus(const QString& text) {
+    status_ = text;
+    setText(text);
+    statusTimer_.start();
 }
 
 void HintPanel::setHint(QWidget* control, const QString& hint) {

@@ -16,6 +16,10 @@ public:
     void setHint(QWidget* control, const QString& hint);
     void setHintsEnabled(bool on);
     bool hintsEnabled() const { return enabled_; }
+    // A short word on what just happened ("Member saved"), shown at once whether or not hints are
+    // on, and cleared a few seconds later unless something else was written meanwhile.
+    void showStatus(const QString& text);
+    static constexpr int StatusMilliseconds = 4000;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +32,8 @@ private:
     QHash<QObject*, QString> hints_;
     QString pending_;
     QTimer timer_;
+    QTimer statusTimer_;
+    QString status_;
 };
 
 }  // namespace ui

@@ -1,13 +1,15 @@
 #include "ui/QtPrompts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace ui {
 
-core::PromptAnswer QtPrompts::ask(const std::string& text, core::PromptButtons buttons, core::PromptIcon icon,
-                                  const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+void QtPrompts::prepare(QMessageBox& box, const std::string& text, core::PromptButtons buttons, core::PromptIcon icon,
+                        const std::string& title, core::PromptDefault defaultButton) {
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
     switch (icon) {
@@ -16,11 +18,35 @@ core::PromptAnswer QtPrompts::ask(const std::string& text, core::PromptButtons b
     case core::PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case core::PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
     }
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    QMessageBox::StandardButton second = QMessageBox::NoButton;
     switch (buttons) {
     case core::PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case core::PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case core::PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case core::PromptButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        second = QMessageBox::Cancel;
+        break;
+    case core::PromptButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        first = QMessageBox::Yes;
+        second = QMessageBox::No;
+        break;
     }
+    const bool toSecond = defaultButton == core::PromptDefault::Second && second != QMessageBox::NoButton;
+    box.setDefaultButton(toSecond ? second : first);
+    if (second != QMessageBox::NoButton) box.setEscapeButton(second);
+
+    // The title bar needs room for the title and its own buttons; the box grows to give it that.
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+core::PromptAnswer QtPrompts::ask(const std::string& text, core::PromptButtons buttons, core::PromptIcon icon,
+                                  const std::string& title, core::PromptDefault defaultButton) {
+    QMessageBox box(QApplication::activeWindow());
+    prepare(box, text, buttons, icon, title, defaultButton);
     switch (box.exec()) {
     case QMessageBox::Ok: return core::PromptAnswer::Ok;
     case QMessageBox::Yes: return core::PromptAnswer::Yes;

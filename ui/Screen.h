@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include "core/Rounding.h"
@@ -28,11 +29,20 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// Leaving a screen with unsaved changes: a Yes/No question titled "Save Entries?" with no text.
+// Leaving a screen with unsaved changes: a Yes/No question titled "Save Entries?". The question is
+// its text too, because a window manager may shorten the title of so small a box to "?".
 // True when the answer is Yes.
+inline constexpr const char* SaveEntries = "Save Entries?";
 inline bool askSaveEntries(core::Prompts& prompts) {
-    return prompts.ask("", core::PromptButtons::YesNo, core::PromptIcon::Question, "Save Entries?") ==
+    return prompts.ask(SaveEntries, core::PromptButtons::YesNo, core::PromptIcon::Question, SaveEntries) ==
            core::PromptAnswer::Yes;
+}
+
+// Alt+F4 closes a window as its title bar's close button does, also where no window manager
+// takes the key first (a kiosk display). The window's closeEvent then acts as its Exit.
+inline void closeOnAltF4(QWidget* window) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
 }
 
 }  // namespace ui

@@ -264,12 +264,13 @@ void AccessScreen::open() {
 void AccessScreen::activate() {
     ctx_.data.reloadMembers();
     ctx_.data.reloadCourses();
+    // Every return finds the screen as it opened: no listing or number panel left over from the
+    // last visitor, whose keys would otherwise open another member.
+    showMain();
     applyDesktop();
     raise();
     activateWindow();
-    if (state_ == State::CodeEntry) numberBox_->setFocus();
-    else if (state_ == State::Listing) listingBox_->setFocus();
-    else setFocus();
+    setFocus();
 }
 
 void AccessScreen::applyDesktop() {

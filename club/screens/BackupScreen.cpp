@@ -17,6 +17,12 @@
 
 namespace club::screens {
 
+namespace {
+// The status line after the copies went through.
+constexpr const char* FilesSavedStatus = " Files saved";
+constexpr const char* FilesRestoredStatus = " Files restored";
+}  // namespace
+
 BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupPlaces& places, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ctx_(ctx),
@@ -25,6 +31,7 @@ BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupP
       operation_(backupOperationFromMode(ctx.modeCode)) {
     setObjectName("sav");
     setWindowTitle(operation_ == BackupOperation::Restore ? "Restore Files" : "Backup Files");
+    ui::closeOnAltF4(this);
 
     driveA_ = new QRadioButton(" A: Drive", this);
     driveA_->setObjectName("driveAOption");
@@ -46,6 +53,8 @@ BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupP
     layout->addWidget(other_);
     layout->addWidget(pathLabel_);
     layout->addWidget(path_);
+    // Spare height stays above the buttons; the status line keeps one line.
+    layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(continueButton_);
@@ -86,6 +95,8 @@ void BackupScreen::continueCopy() {
         ui::BusyCursor busy;
         outcome = runClubBackup(ctx_.data, ctx_.prompts, operation_, place);
     }
+    if (outcome.end == BackupOutcome::End::Done)
+        hintPanel_->showStatus(operation_ == BackupOperation::Restore ? FilesRestoredStatus : FilesSavedStatus);
     if (!outcome.endProgram) return;
     ending_ = true;
     if (nav_.quit) {

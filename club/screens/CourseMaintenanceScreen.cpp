@@ -67,8 +67,13 @@ CourseMaintenanceScreen::CourseMaintenanceScreen(ClubContext& context, const Nav
     connect(pageButton_, &QPushButton::clicked, this, &CourseMaintenanceScreen::switchPage);
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     connect(exitButton_, &QPushButton::clicked, this, &CourseMaintenanceScreen::exitScreen);
+    // Esc leaves at once, without questions; the title bar and Alt+F4 act as "E&xit".
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        leaving_ = true;
+        close();
+    });
+    ui::closeOnAltF4(this);
 
     setHints();
     chainTabOrder();
@@ -114,7 +119,13 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
 
     nameBox_ = ui::makeBox("courseNameBox", 24, core::KeyMode::Upper, context_.prompts);
     nameBox_->installEventFilter(this);
+    // The identification follows the name; it is shown beside it, never typed over.
     idBox_ = ui::makeBox("courseIdBox", 3, core::KeyMode::Upper, context_.prompts);
+    idBox_->setReadOnly(true);
+    idBox_->setFocusPolicy(Qt::NoFocus);
+    QPalette shown = idBox_->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    idBox_->setPalette(shown);
     idBox_->setFixedWidth(idBox_->fontMetrics().horizontalAdvance("WWWW") + 8);
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Course Name");
@@ -170,7 +181,6 @@ QWidget* CourseMaintenanceScreen::buildCoursePage() {
     layout->addStretch();
 
     connect(nameBox_, &QLineEdit::textEdited, this, [this] { editor_.markChanged(); });
-    connect(idBox_, &QLineEdit::textEdited, this, [this] { editor_.markChanged(); });
     return page;
 }
 
@@ -274,7 +284,7 @@ void CourseMaintenanceScreen::setHints() {
 }
 
 void CourseMaintenanceScreen::chainTabOrder() {
-    std::vector<QWidget*> chain{displayBox_, lettersBox_, pickList_, nameBox_, idBox_};
+    std::vector<QWidget*> chain{displayBox_, lettersBox_, pickList_, nameBox_};
     for (auto* box : parBoxes_) chain.push_back(box);
     for (auto* button : nineButtons_) chain.push_back(button);
     chain.push_back(grid_);
@@ -300,6 +310,10 @@ bool CourseMaintenanceScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CourseMaintenanceScreen::closeEvent(QCloseEvent* event) {
+    if (!leaving_ && !confirmLeaving()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (navigator_.showMaintenance) navigator_.showMaintenance();
 }
@@ -340,6 +354,7 @@ void CourseMaintenanceScreen::courseNameLeft() {
 
 void CourseMaintenanceScreen::parEdited(int box) {
     editor_.markChanged();
+    if (!displayBox_->isChecked()) editor_.entry.parsTyped = true;
     if (!parBoxComplete(ui::toRecord(parBoxes_[static_cast<std::size_t>(box)]->text()))) return;
     if (box < 17) parBoxes_[static_cast<std::size_t>(box + 1)]->setFocus();
     else nineButtons_[static_cast<std::size_t>(editor_.entry.nextNineButton())]->setFocus();
@@ -377,6 +392,7 @@ void CourseMaintenanceScreen::clearParBoxes() {
 void CourseMaintenanceScreen::nineButton(Nine nine) {
     if (displayBox_->isChecked()) {
         showNine(editor_.entry.ninePars(nine));
+        editor_.entry.parsTyped = false;
         return;
     }
     const NineStore result = editor_.entry.storeNine(nine, parBoxes());
@@ -462,8 +478,13 @@ bool CourseMaintenanceScreen::save() {
     const CourseSave result = editor_.save(ui::toRecord(nameBox_->text()), ui::toRecord(idBox_->text()));
     if (result.outcome != CourseSave::Outcome::Saved) {
         context_.prompts.tell(result.message);
+        if (result.outcome == CourseSave::Outcome::ParsNotStored) {
+            showPage(false);
+            nineButtons_[static_cast<std::size_t>(editor_.entry.nextNineButton())]->setFocus();
+        }
         return false;
     }
+    hints_->showStatus(CourseSavedStatus);
     clearScreen();
     if (editMode()) {
         lettersBox_->clear();
@@ -475,12 +496,13 @@ bool CourseMaintenanceScreen::save() {
     return true;
 }
 
+bool CourseMaintenanceScreen::confirmLeaving() {
+    return !(editor_.changed() && ui::askSaveEntries(context_.prompts) && !save());
+}
+
 void CourseMaintenanceScreen::exitScreen() {
-    if (editor_.changed() &&
-        context_.prompts.ask(SaveEntriesQuestion, core::PromptButtons::YesNo, core::PromptIcon::Question) ==
-            core::PromptAnswer::Yes &&
-        !save())
-        return;
+    if (!confirmLeaving()) return;
+    leaving_ = true;
     close();
 }
 

@@ -60,6 +60,8 @@ private:
     void showRatingBoxes(const RatingSetBoxes& set);
     void acceptSet();
     bool save();
+    // "Save Entries?" when something changed; false when the answer was Yes and the save was refused.
+    bool confirmLeaving();
     void exitScreen();
     void switchPage();
     void showPage(bool ratings);
@@ -68,6 +70,7 @@ private:
     ClubContext& context_;
     Navigator navigator_;
     CourseEditor editor_;
+    bool leaving_ = false;  // Exit or Esc has decided: the close goes through without questions
 
     QStackedWidget* pages_ = nullptr;
     QCheckBox* displayBox_ = nullptr;

@@ -26,6 +26,9 @@
 namespace club::screens {
 
 namespace {
+
+// The status line after a save.
+constexpr const char* SettingsSavedStatus = " Settings saved";
 QComboBox* list(QWidget* parent, const char* name, std::initializer_list<const char*> entries) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -54,6 +57,7 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("sup");
     setWindowTitle("Program Default Settings");
+    ui::closeOnAltF4(this);
     auto& prompts = ctx_.prompts;
 
     auto* listsFrame = new QFrame(this);
@@ -73,6 +77,12 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     code_ = lineBox(this, "operatorCodeBox", 0);
     code_->setEchoMode(QLineEdit::Password);
     codeLabel_->setBuddy(code_);
+    // A new code is typed twice: a typo would otherwise lock the operator out of Maintenance.
+    repeatLabel_ = new QLabel("Repeat New Code", this);
+    repeatLabel_->setObjectName("repeatCodeLabel");
+    repeatCode_ = lineBox(this, "repeatCodeBox", 0);
+    repeatCode_->setEchoMode(QLineEdit::Password);
+    repeatLabel_->setBuddy(repeatCode_);
     hideDesktop_ = check(this, "Hide Desktop", "hideDesktopCheck");
     auto* hostLabel = new QLabel(" Network-Host/Server Directory", this);
     hostDir_ = lineBox(this, "hostDirBox", 40);
@@ -105,6 +115,8 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     left->addWidget(listsFrame);
     left->addWidget(codeLabel_);
     left->addWidget(code_);
+    left->addWidget(repeatLabel_);
+    left->addWidget(repeatCode_);
     left->addWidget(hideDesktop_);
     left->addWidget(hostLabel);
     left->addWidget(hostDir_);
@@ -129,6 +141,7 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     outer->addWidget(hintPanel_);
 
     ui::KeyFilter::install(code_, core::KeyMode::Digits, prompts);
+    ui::KeyFilter::install(repeatCode_, core::KeyMode::Digits, prompts);
     // A folder of this machine is typed as it is: case matters, so no upper-case filter here.
     connect(hostDir_, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     for (QLineEdit* c : comments_) ui::KeyFilter::install(c, core::KeyMode::Upper, prompts);
@@ -138,7 +151,8 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     hintPanel_->setHint(listsFrame, " Access by membership or by single operator");
     hintPanel_->setHint(hostDir_, " Remote Computer ONLY enter Host directory as D:\\\\host name\\directory\\");
     for (QLineEdit* c : comments_) hintPanel_->setHint(c, " Comma and first name is added to (encouraging?) comments");
-    hintPanel_->setHint(code_, " Restricted access password. Maximum 8 alphanumerics");
+    hintPanel_->setHint(code_, OperatorCodeHint);
+    hintPanel_->setHint(repeatCode_, OperatorCodeHint);
     hintPanel_->setHint(usga_, " Calculate handicaps/indexes according to USGA rulings ");
     hintPanel_->setHint(bulletin_, " Enter comments for bulletin board as they are to be displayed");
     hintPanel_->setHint(bulletinButton_, " Edit bulletin board");
@@ -147,13 +161,14 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
 
     openedFolder_ = hostDirShown(ctx_.data.settings);
     display(programSettingsShown(ctx_.data.settings));
+    openedCode_ = ui::toRecord(code_->text());
     bulletinFrame_->hide();
 
     // Connected after the values are in, so only the operator's changes count.
     connect(entryMode_, &QComboBox::currentIndexChanged, this, &DefaultSettingsScreen::entryModeChanged);
     for (QComboBox* l : {entryMode_, codeDigits_, codeSelection_, scoreEntry_, putts_})
         connect(l, &QComboBox::currentIndexChanged, this, &DefaultSettingsScreen::markChanged);
-    for (QLineEdit* b : {code_, hostDir_}) connect(b, &QLineEdit::textEdited, this, &DefaultSettingsScreen::markChanged);
+    for (QLineEdit* b : {code_, repeatCode_, hostDir_}) connect(b, &QLineEdit::textEdited, this, &DefaultSettingsScreen::markChanged);
     for (QLineEdit* c : comments_) connect(c, &QLineEdit::textEdited, this, &DefaultSettingsScreen::markChanged);
     connect(bulletin_, &QPlainTextEdit::textChanged, this, &DefaultSettingsScreen::limitBulletin);
     for (QCheckBox* c : {hideDesktop_, usga_, hints_}) connect(c, &QCheckBox::clicked, this, &DefaultSettingsScreen::markChanged);
@@ -202,6 +217,8 @@ void DefaultSettingsScreen::entryModeChanged() {
     const bool member = entryMode_->currentIndex() != 1;
     codeLabel_->setVisible(member);
     code_->setVisible(member);
+    repeatLabel_->setVisible(member);
+    repeatCode_->setVisible(member);
     hideDesktop_->setVisible(member);
     bulletinButton_->setEnabled(member);
 }
@@ -249,14 +266,36 @@ bool DefaultSettingsScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Leaving the code box: a code the number panel could not take, or one that protects nothing, is
+// said at once; whether it was typed twice is asked at the save.
 void DefaultSettingsScreen::checkCode() {
-    if (!operatorCodeTooLong(ui::toRecord(code_->text()))) return;
-    ctx_.prompts.tell(MaxCodeMessage);
+    const OperatorCodeCheck check = checkOperatorCode(ui::toRecord(code_->text()), {}, {});
+    if (check == OperatorCodeCheck::Accepted || check == OperatorCodeCheck::NotRepeated) return;
+    refuseCode(check);
+}
+
+void DefaultSettingsScreen::refuseCode(OperatorCodeCheck check) {
+    ctx_.prompts.tell(operatorCodeMessage(check));
+    if (check == OperatorCodeCheck::NotRepeated) {
+        repeatCode_->clear();
+        repeatCode_->setFocus();
+        return;
+    }
     code_->clear();
+    repeatCode_->clear();
     code_->setFocus();
 }
 
 bool DefaultSettingsScreen::save() {
+    // The code matters only where members and the operator share the computer.
+    if (entryMode_->currentIndex() != 1) {
+        const OperatorCodeCheck check =
+            checkOperatorCode(ui::toRecord(code_->text()), ui::toRecord(repeatCode_->text()), openedCode_);
+        if (check != OperatorCodeCheck::Accepted) {
+            refuseCode(check);
+            return false;
+        }
+    }
     ProgramSettingsSave result;
     {
         ui::BusyCursor busy;
@@ -269,25 +308,40 @@ bool DefaultSettingsScreen::save() {
         return false;
     }
     saved_ = true;
+    openedCode_ = ui::toRecord(code_->text());
+    repeatCode_->clear();
     hintPanel_->setHintsEnabled(ctx_.data.settings.hintsOn());
+    hintPanel_->showStatus(SettingsSavedStatus);
     if (!result.report.ok()) ctx_.prompts.tell(result.report.message());
     return true;
 }
 
+bool DefaultSettingsScreen::confirmLeaving() {
+    return !(!saved_ && changed_ && ui::askSaveEntries(ctx_.prompts) && !save());
+}
+
 void DefaultSettingsScreen::exitScreen() {
-    if (!saved_ && changed_ && ui::askSaveEntries(ctx_.prompts) && !save()) return;
+    if (!confirmLeaving()) return;
+    leaving_ = true;
     close();
 }
 
 void DefaultSettingsScreen::keyPressEvent(QKeyEvent* e) {
+    // Esc leaves at once, without questions.
     if (e->key() == Qt::Key_Escape) {
+        leaving_ = true;
         close();
         return;
     }
     QWidget::keyPressEvent(e);
 }
 
+// The title bar and Alt+F4 act as "E&xit".
 void DefaultSettingsScreen::closeEvent(QCloseEvent* e) {
+    if (!leaving_ && !confirmLeaving()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
     emit closed();
     // Back to the maintenance menu, which this screen kept minimised.

@@ -43,7 +43,10 @@ private:
     void entryModeChanged();
     void toggleFrames();
     void checkCode();
+    void refuseCode(OperatorCodeCheck check);
     bool save();
+    // "Save Entries?" when needed; false when the answer was Yes and the save was refused.
+    bool confirmLeaving();
     void exitScreen();
     void limitBulletin();
     void markChanged() { changed_ = true; }
@@ -57,6 +60,8 @@ private:
     QComboBox* putts_;
     QLabel* codeLabel_;
     QLineEdit* code_;
+    QLabel* repeatLabel_;
+    QLineEdit* repeatCode_;
     QCheckBox* hideDesktop_;
     QLineEdit* hostDir_;
     QGroupBox* commentsFrame_;
@@ -70,10 +75,12 @@ private:
     QPushButton* exitButton_;
     ui::HintPanel* hintPanel_;
     std::string openedFolder_;
+    std::string openedCode_;  // the operator code as stored: typing it again needs no repeat
     QString lastBulletin_;
     bool saved_ = false;
     bool changed_ = false;
     bool centred_ = false;
+    bool leaving_ = false;  // Exit or Esc has decided: the close goes through without questions
 };
 
 }  // namespace club::screens

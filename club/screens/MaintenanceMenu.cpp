@@ -59,6 +59,7 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
     hints_->setHint(central, " Functions for updating records, displaying and printing reports");
     setCentralWidget(central);
     resize(640, 420);
+    ui::closeOnAltF4(this);
 
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
@@ -271,9 +272,11 @@ void MaintenanceMenu::keyPressEvent(QKeyEvent* e) {
 }
 
 void MaintenanceMenu::closeEvent(QCloseEvent* e) {
-    // Closing the window any other way ends the program as "&Exit" answered No does.
-    endProgram();
-    e->accept();
+    // The title bar and Alt+F4 act as "&Exit", with its question. Answered Yes, the backup screen
+    // ends the program once the files are saved, so the menu stays until then.
+    if (!ending_) exitProgram();
+    if (ending_) e->accept();
+    else e->ignore();
 }
 
 void MaintenanceMenu::showEvent(QShowEvent* e) {

@@ -26,6 +26,8 @@ namespace club::screens {
 namespace {
 
 QString text(const std::string& recordText) { return ui::fromRecord(recordText); }
+// The status line after a save.
+constexpr const char* MemberSavedStatus = " Member saved";
 std::string record(const QLineEdit* box) { return ui::toRecord(box->text()); }
 
 }  // namespace
@@ -98,8 +100,13 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
 
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     connect(exitButton_, &QPushButton::clicked, this, &MembershipDataScreen::exitScreen);
+    // Esc leaves at once, without questions; the title bar and Alt+F4 act as "E&xit".
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        leaving_ = true;
+        close();
+    });
+    ui::closeOnAltF4(this);
 
     focusChain_ = {memberBox_, pickList_, lastNameBox_, firstNameBox_, streetBox_, cityBox_, postalCodeBox_,
                    creditCardBox_, phone1Box_, phone2Box_, numberBox_, feeBox_, storageBox_, otherBox_, indexBox_,
@@ -330,6 +337,10 @@ void MembershipDataScreen::focusBox(QWidget* box) {
 }
 
 void MembershipDataScreen::closeEvent(QCloseEvent* event) {
+    if (!leaving_ && !confirmLeaving()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     context_.modeCode.clear();
     if (navigator_.showMaintenance) navigator_.showMaintenance();
@@ -485,6 +496,7 @@ bool MembershipDataScreen::save() {
         }
         return false;
     }
+    hints_->showStatus(MemberSavedStatus);
     if (editMode()) {
         context_.currentMemberNumber = editor_.member().MemberNumber;
         showMember();
@@ -496,9 +508,13 @@ bool MembershipDataScreen::save() {
     return true;
 }
 
+bool MembershipDataScreen::confirmLeaving() {
+    return !(changed_ && !numberBox_->text().trimmed().isEmpty() && ui::askSaveEntries(context_.prompts) && !save());
+}
+
 void MembershipDataScreen::exitScreen() {
-    if (changed_ && !numberBox_->text().trimmed().isEmpty() && ui::askSaveEntries(context_.prompts) && !save())
-        return;
+    if (!confirmLeaving()) return;
+    leaving_ = true;
     close();
 }
 

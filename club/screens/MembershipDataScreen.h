@@ -80,6 +80,8 @@ private:
     void kindChosen();
     void markChanged();
     bool save();
+    // "Save Entries?" when needed; false when the answer was Yes and the save was refused.
+    bool confirmLeaving();
     void exitScreen();
     void focusBox(QWidget* box);
 
@@ -88,6 +90,7 @@ private:
     MembershipEditor editor_;
     bool changed_ = false;
     bool loading_ = false;
+    bool leaving_ = false;  // Exit or Esc has decided: the close goes through without questions
 
     QLabel* memberLabel_ = nullptr;
     QLineEdit* memberBox_ = nullptr;

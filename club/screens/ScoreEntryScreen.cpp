@@ -51,6 +51,10 @@ QString figureText(double v, bool slope) {
     return QString::number(v, 'f', 1);
 }
 
+// The status line after a save.
+constexpr const char* RoundPostedStatus = " Round posted";
+constexpr const char* NineHeldStatus = " Nine held for the next nine";
+
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 }  // namespace
@@ -60,6 +64,7 @@ ScoreEntryScreen::ScoreEntryScreen(ClubContext& context, const Navigator& naviga
     : QWidget(parent, Qt::Window), ctx_(context), nav_(navigator), note_(note), entry_(context) {
     setObjectName("scr");
     setWindowTitle("Score Entry");
+    ui::closeOnAltF4(this);
     if (!note_) {
         ownNote_ = std::make_unique<ui::PointerNote>();
         note_ = ownNote_.get();
@@ -140,6 +145,10 @@ QWidget* ScoreEntryScreen::buildMemberArea() {
     sexPanel_ = panel("sexPanel", 1);
     classPanel_ = panel("classPanel", 1);
     leaguesPanel_ = panel("leaguesPanel", 3);
+    // The panel keeps its room while hidden, so the window neither grows nor moves when a member is chosen.
+    QSizePolicy keepRoom = memberPanel_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    memberPanel_->setSizePolicy(keepRoom);
     auto* panelRow = new QHBoxLayout(memberPanel_);
     panelRow->addWidget(memberName_, 1);
     panelRow->addWidget(sexPanel_);
@@ -494,6 +503,9 @@ void ScoreEntryScreen::chooseTees(int row) {
 void ScoreEntryScreen::memberBoxLeft() {
     // An empty box would list every member; "XX" asks for that.
     if (memberBox_->text().trimmed().isEmpty()) return;
+    // Passing through the box (Tab from the date box wraps here) leaves the member and the round
+    // being entered as they are; only a changed box chooses again.
+    if (memberBox_->text() == takenUpFrom_) return;
     core::PickList list;
     {
         ui::BusyCursor busy;
@@ -514,6 +526,7 @@ void ScoreEntryScreen::chooseListedMember(QListWidgetItem* item) {
 // Operator mode: the member's panel, putt box and figures follow the member at once, so nothing
 // of the previous member stays on show; the cursor goes to the scores.
 void ScoreEntryScreen::memberTakenUp() {
+    takenUpFrom_ = memberBox_->text();
     resetScreen();
     showMember();
     if (entry_.totalOnly()) totalBox_->setFocus();
@@ -682,7 +695,10 @@ ScoreEntryScreen::SaveEnd ScoreEntryScreen::saveEntries() {
     showHeld();
     resetScreen();
     const bool held = saved.posting.outcome == PostingOutcome::Held;
+    hints_->showStatus(held ? NineHeldStatus : RoundPostedStatus);
     if (!memberMode_) {
+        // The next member typed, even the same one again, is chosen afresh.
+        takenUpFrom_.clear();
         memberBox_->setFocus();
         memberBox_->selectAll();
     }
@@ -703,9 +719,15 @@ void ScoreEntryScreen::resetScreen() {
 
 void ScoreEntryScreen::closeEvent(QCloseEvent* event) {
     note_->hide();
-    if (!toScoresheet_ && changed_ && ui::askSaveEntries(ctx_.prompts) && saveEntries() == SaveEnd::Posted &&
-        memberMode_)
-        toScoresheet_ = true;
+    if (!toScoresheet_ && changed_ && ui::askSaveEntries(ctx_.prompts)) {
+        const SaveEnd end = saveEntries();
+        // A refused save has said why; the round stays on the screen to be corrected, not lost.
+        if (end == SaveEnd::Refused) {
+            event->ignore();
+            return;
+        }
+        if (end == SaveEnd::Posted && memberMode_) toScoresheet_ = true;
+    }
     event->accept();
     if (toScoresheet_ && Navigator::go(nav_.openScoresheet, ctx_.prompts, ScoresheetUse::AfterPosting)) return;
     returnToCaller();

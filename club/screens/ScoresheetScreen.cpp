@@ -63,6 +63,7 @@ ScoresheetScreen::ScoresheetScreen(ClubContext& context, const Navigator& naviga
       rules_(handicap::rulesOf(context.data.settings)) {
     setObjectName("dsp");
     setWindowTitle("Member Scoresheet");
+    ui::closeOnAltF4(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildMemberPanel(), 1);
@@ -119,6 +120,8 @@ ScoresheetScreen::ScoresheetScreen(ClubContext& context, const Navigator& naviga
         addShortcut(QKeySequence(Qt::Key_F2), [this] { save(); });
         addShortcut(QKeySequence(Qt::Key_C), [this] { clearRound(); });
         addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_C), [this] { clearRound(); });
+        // A box takes a plain C as typing; Alt+C reaches "[C]lear" from anywhere.
+        addShortcut(QKeySequence(Qt::ALT | Qt::Key_C), [this] { clearRound(); });
     } else {
         addShortcut(QKeySequence(Qt::Key_S), [this] { sortNine(); });
         addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_S), [this] { sortNine(); });
@@ -281,8 +284,7 @@ QWidget* ScoresheetScreen::buildRingerboard() {
         const int line = h < 9 ? 0 : 2;
         const int column = 1 + h % 9;
         grid->addWidget(ui::makeCaption(QString::number(h + 1)), line, column, Qt::AlignHCenter);
-        auto* hole = new QPushButton;
-        hole->setObjectName(QString("ringerPanel%1").arg(h + 1));
+        auto* hole = ui::makeButton(QString(), QString("ringerPanel%1").arg(h + 1));
         hole->setFont(fixedFont());
         hole->setFixedWidth(width);
         connect(hole, &QPushButton::clicked, this, [this, h] { ringerClicked(h + 1); });

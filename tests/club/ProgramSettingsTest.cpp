@@ -252,3 +252,32 @@ TEST(ProgramSettingsSave, MissingHostDirectoryIsReportedAndCanBeCorrected) {
     EXPECT_EQ(data.members.count(), 2);
     EXPECT_EQ(data.memberIndex.findRecord(101), 1);
 }
+
+TEST(OperatorCodeCheck, OnlyCodesTheNumberPanelTakesAndThatProtectSomething) {
+    using C = club::OperatorCodeCheck;
+    struct Case {
+        const char* typed;
+        const char* repeated;
+        const char* stored;
+        C result;
+    } cases[] = {
+        {"", "", "1357", C::Accepted},               // no code: Maintenance open on purpose
+        {"   ", "", "1357", C::Accepted},
+        {"1357", "", "1357", C::Accepted},           // unchanged: no repeat needed
+        {" 1357 ", "", "1357", C::Accepted},
+        {"2468", "2468", "1357", C::Accepted},
+        {"2468", "", "1357", C::NotRepeated},
+        {"2468", "2469", "1357", C::NotRepeated},
+        {"0123", "0123", "1357", C::LeavesMaintenanceOpen},  // sorts below "1": counts as no code
+        {"0", "0", "", C::LeavesMaintenanceOpen},
+        {"10", "10", "", C::Accepted},
+        {"12AB", "12AB", "", C::NotDigits},          // the number panel takes digits only
+        {"ABC", "", "ABC", C::NotDigits},            // an old stored code the panel cannot take
+        {"123456789", "123456789", "", C::TooLong},
+        {"12345678", "12345678", "", C::Accepted},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(club::checkOperatorCode(c.typed, c.repeated, c.stored), c.result) << c.typed << "/" << c.repeated;
+        EXPECT_EQ(std::string(club::operatorCodeMessage(c.result)).empty(), c.result == C::Accepted);
+    }
+}

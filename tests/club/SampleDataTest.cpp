@@ -10,6 +10,7 @@
 #include "club/SampleData.h"
 #include "core/ClubData.h"
 #include "core/Dates.h"
+#include "handicap/Recalculation.h"
 #include "support/Doubles.h"
 
 using namespace core;
@@ -144,4 +145,27 @@ TEST(SampleClub, ManyMembersShareTheirFirstFiveLetters) {
     const auto shared = std::count_if(namesByKey.begin(), namesByKey.end(), [](const auto& e) { return e.second.size() > 1; });
     EXPECT_GE(shared, 5) << "too few surname families for lookups by letters";
     EXPECT_EQ(sexes, (std::set<int>{0, 1}));
+}
+
+// The figures are the engine's own: recalculating any member again changes no byte, so the first
+// posting in the program moves an index only by what the new round does.
+TEST(SampleClub, HandicapFiguresAreWhatTheProgramsEngineComputes) {
+    for (std::uint64_t seed : {1u, 7u}) {
+        const auto sample = makeSampleClub(300, seed);
+        const handicap::Rules rules = handicap::rulesOf(sample.settings);
+        int withIndex = 0;
+        for (const auto& m : sample.members) {
+            SCOPED_TRACE(m.MemberNumber);
+            MemberRecord again = m;
+            handicap::recalculate(again, sample.courses[0], handicap::Kind::Eighteen, rules, club::SampleToday);
+            handicap::recalculate(again, sample.courses[0], handicap::Kind::Nine, rules, club::SampleToday);
+            const auto before = m.encode();
+            const auto after = again.encode();
+            std::size_t at = 0;
+            while (at < before.size() && before[at] == after[at]) ++at;
+            EXPECT_EQ(at, before.size()) << "first byte changed at offset " << at;
+            withIndex += m.HandicapIndex18 > 0;
+        }
+        EXPECT_GT(withIndex, 150) << "most sample members have an index";
+    }
 }

@@ -92,6 +92,47 @@ TEST(KeyFilterModes, WhatPassesWhatBeeps) {
     }
 }
 
+TEST(KeyFilterModes, UpperCaseFollowsWindows1252) {
+    struct Case { int key; int upper; };
+    const Case cases[] = {
+        {0xE9, 0xC9},  // é É
+        {0xFC, 0xDC},  // ü Ü
+        {0xE0, 0xC0},  // à À
+        {0xFE, 0xDE},  // þ Þ
+        {0xFF, 0x9F},  // ÿ Ÿ
+        {0x9A, 0x8A},  // š Š
+        {0x9C, 0x8C},  // œ Œ
+        {0x9E, 0x8E},  // ž Ž
+        {0xF7, 0xF7},  // ÷ has no capital
+        {0xDF, 0xDF},  // ß has none in Windows-1252
+        {0xC9, 0xC9},  // capitals stay
+        {0xB5, 0xB5},  // µ
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(filterKey(c.key, KeyMode::Upper).key, c.upper) << c.key;
+        EXPECT_EQ(filterKey(c.key, KeyMode::Letters).key, c.upper) << c.key;
+    }
+}
+
+TEST(KeyFilterModes, PastedTextPassesCharacterByCharacter) {
+    struct Case { const char* text; KeyMode mode; const char* out; bool beep; };
+    const Case cases[] = {
+        {"12a34", KeyMode::Digits, "1234", true},
+        {"12.5", KeyMode::Digits, "125", true},
+        {"4321\n", KeyMode::Digits, "4321", false},
+        {"smith2", KeyMode::Letters, "SMITH", true},
+        {"\xe9mile", KeyMode::Upper, "\xc9MILE", false},
+        {"-1.5x", KeyMode::SignedDecimal, "-1.5", true},
+        {"a\tb\r\n", KeyMode::Upper, "AB", false},
+        {"", KeyMode::Upper, "", false},
+    };
+    for (const auto& c : cases) {
+        FilteredText f = filterText(c.text, c.mode);
+        EXPECT_EQ(f.text, std::string(c.out)) << c.text;
+        EXPECT_EQ(f.beep, c.beep) << c.text;
+    }
+}
+
 TEST(ClassesAndMonths, NamesByCode) {
     EXPECT_EQ(classLetter(0), "M");
     EXPECT_EQ(className(4), "CLASS A");

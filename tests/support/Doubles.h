@@ -18,14 +18,15 @@ public:
         core::PromptButtons buttons;
         core::PromptIcon icon;
         std::string title;
+        core::PromptDefault defaultButton = core::PromptDefault::First;
     };
     std::vector<Asked> asked;
     std::deque<core::PromptAnswer> answers;  // taken in order; when empty: Ok / Yes
     int beeps = 0;
 
     core::PromptAnswer ask(const std::string& text, core::PromptButtons buttons, core::PromptIcon icon,
-                           const std::string& title) override {
-        asked.push_back({text, buttons, icon, title});
+                           const std::string& title, core::PromptDefault defaultButton) override {
+        asked.push_back({text, buttons, icon, title, defaultButton});
         if (!answers.empty()) {
             auto a = answers.front();
             answers.pop_front();

@@ -12,6 +12,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTimer>
 #include <memory>
 
 #include "support/Doubles.h"
@@ -20,6 +30,7 @@
 #include "ui/KeyFilter.h"
 #include "ui/PickList.h"
 #include "ui/PointerNote.h"
+#include "ui/QtPrompts.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -346,7 +357,189 @@ TEST(Screen, SaveEntriesIsATitledYesNoQuestion) {
     EXPECT_FALSE(ui::askSaveEntries(prompts));
     ASSERT_EQ(prompts.asked.size(), 2u);
     EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
-    EXPECT_EQ(prompts.asked[0].text, "");
+    // The text says it too: a window manager may shorten the title of so small a box to "?".
+    EXPECT_EQ(prompts.asked[0].text, "Save Entries?");
     EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
     EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
+}
+
+// ---- every way into a box passes the filter ----------------------------------------------------
+
+TEST(KeyFilterOnBox, PastingWithTheKeyboardPassesTheFilter) {
+    struct Case {
+        KeyMode mode;
+        const char* pasted;
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {KeyMode::Digits, "12a34", "1234", 1},
+        {KeyMode::Letters, "smith2", "SMITH", 1},
+        {KeyMode::Upper, "o'neil\n", "O'NEIL", 0},
+        {KeyMode::SignedDecimal, "-1.5e", "-1.5", 1},
+    };
+    for (const auto& c : cases) {
+        for (QKeySequence::StandardKey paste : {QKeySequence::Paste}) {
+            BoxForm f(c.mode, true);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QTest::keySequence(f.first, paste);
+            EXPECT_EQ(f.first->text(), QString(c.shown)) << c.pasted;
+            EXPECT_EQ(f.prompts.beeps, c.beeps) << c.pasted;
+        }
+        BoxForm f(c.mode, true);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(f.first, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(f.first->text(), QString(c.shown)) << "Shift+Insert " << c.pasted;
+    }
+}
+
+TEST(KeyFilterOnBox, PastingFromTheContextMenuPassesTheFilter) {
+    BoxForm f(KeyMode::Digits, true);
+    QGuiApplication::clipboard()->setText("12a34");
+    bool pasted = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith("&Paste")) {
+                a->trigger();
+                pasted = true;
+            }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), f.first->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.first, &event);
+    EXPECT_TRUE(pasted);
+    EXPECT_EQ(f.first->text(), "1234");
+    EXPECT_EQ(f.prompts.beeps, 1);
+}
+
+TEST(KeyFilterOnBox, DroppedTextPassesTheFilter) {
+    BoxForm f(KeyMode::Letters, true);
+    f.first->setText("AB");
+    QMimeData data;
+    data.setText("c3d");
+    const QPoint at(f.first->width() - 4, f.first->height() / 2);
+    // A drop comes after the drag entered the box.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.first, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.first, &drop);
+    EXPECT_EQ(f.first->text(), "ABCD");
+    EXPECT_EQ(f.prompts.beeps, 1);
+}
+
+TEST(KeyFilterOnBox, AccentedLettersTurnIntoWindows1252Capitals) {
+    BoxForm f(KeyMode::Upper, true);
+    // Typed one key at a time as a keyboard with these letters sends them.
+    for (QChar c : QString::fromUtf8("émile ÿü")) {
+        QKeyEvent press(QEvent::KeyPress, c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), Qt::NoModifier,
+                        QString(c));
+        QApplication::sendEvent(f.first, &press);
+    }
+    EXPECT_EQ(f.first->text(), QString::fromUtf8("ÉMILE ŸÜ"));
+    BoxForm g(KeyMode::Letters, true);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("zoë2"));
+    QTest::keySequence(g.first, QKeySequence::Paste);
+    EXPECT_EQ(g.first->text(), QString::fromUtf8("ZOË"));
+}
+
+TEST(KeyFilterOnBox, AnAltLetterThatNoButtonTakesTypesNothing) {
+    for (KeyMode mode : {KeyMode::Upper, KeyMode::Digits, KeyMode::Letters}) {
+        BoxForm f(mode, true);
+        QTest::keyClick(f.first, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(f.first, Qt::Key_5, Qt::AltModifier);
+        EXPECT_EQ(f.first->text(), "") << int(mode);
+        EXPECT_EQ(f.prompts.beeps, 0);
+    }
+}
+
+TEST(KeyFilterOnBox, ABoxOfBlanksIsEmptyForTyping) {
+    BoxForm f(KeyMode::Upper, true);
+    f.first->setMaxLength(8);
+    f.first->setText("        ");
+    f.first->setCursorPosition(8);
+    QTest::keyClicks(f.first, "0704");
+    EXPECT_EQ(f.first->text(), "0704");
+    f.first->setText("        ");
+    QGuiApplication::clipboard()->setText("12");
+    QTest::keySequence(f.first, QKeySequence::Paste);
+    EXPECT_EQ(f.first->text(), "12");
+}
+
+TEST(ScreenKit, EnterPressesAFocusedButton) {
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    auto* button = ui::makeButton("Sa&ve", "saveButton", &form);
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(box);
+    layout->addWidget(button);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(ScreenKit, AltF4ClosesTheWindowAsItsTitleBarDoes) {
+    struct Form : QWidget {
+        int closeEvents = 0;
+        void closeEvent(QCloseEvent* e) override {
+            ++closeEvents;
+            QWidget::closeEvent(e);
+        }
+    } form;
+    auto* box = new QLineEdit(&form);
+    (void)box;
+    ui::closeOnAltF4(&form);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(form.closeEvents, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Prompts, ADestructiveQuestionDefaultsToItsSecondButton) {
+    struct Case {
+        core::PromptButtons buttons;
+        core::PromptDefault wanted;
+        QMessageBox::StandardButton pressedByEnter;
+    } cases[] = {
+        {core::PromptButtons::OkCancel, core::PromptDefault::Second, QMessageBox::Cancel},
+        {core::PromptButtons::OkCancel, core::PromptDefault::First, QMessageBox::Ok},
+        {core::PromptButtons::YesNo, core::PromptDefault::Second, QMessageBox::No},
+        {core::PromptButtons::YesNo, core::PromptDefault::First, QMessageBox::Yes},
+        {core::PromptButtons::Ok, core::PromptDefault::Second, QMessageBox::Ok},
+    };
+    for (const auto& c : cases) {
+        QMessageBox box;
+        ui::QtPrompts::prepare(box, "This will overprint your current files!", c.buttons, core::PromptIcon::Critical,
+                               "Warning!", c.wanted);
+        ASSERT_NE(box.defaultButton(), nullptr);
+        EXPECT_EQ(box.standardButton(box.defaultButton()), c.pressedByEnter);
+        // Enter in the shown box answers with the default button.
+        QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+        EXPECT_EQ(box.exec(), c.pressedByEnter);
+    }
+}
+
+TEST(Prompts, TheBoxIsWideEnoughForItsTitle) {
+    QMessageBox box;
+    ui::QtPrompts::prepare(box, "", core::PromptButtons::YesNo, core::PromptIcon::Question, "Save Entries?",
+                           core::PromptDefault::First);
+    box.show();
+    EXPECT_GT(box.width(), QFontMetrics(QApplication::font()).horizontalAdvance("Save Entries?") + 100);
+    box.close();
+}
+
+TEST(HintPanelStatus, AWordOnWhatHappenedShowsAlsoWithHintsOff) {
+    QWidget form;
+    ui::HintPanel panel(&form, false);
+    panel.showStatus(" Member saved");
+    EXPECT_EQ(panel.text(), " Member saved");
 }

@@ -278,9 +278,7 @@ protected:
         ASSERT_NE(active("gcr"), nullptr);
         ASSERT_EQ(focusName(), "courseNameBox");
         typeEnter(name);
-        EXPECT_EQ(focusName(), "courseIdBox");
-        enter();
-        ASSERT_EQ(focusName(), "menPar1");
+        ASSERT_EQ(focusName(), "menPar1") << "the identification is only shown beside the name";
         typeDigits(MenFront);
         typeDigits(LadiesFront);
         ASSERT_EQ(focusName(), "frontButton");
@@ -432,8 +430,9 @@ TEST_F(Acceptance, OperatorSetsUpAnEmptyFolderAndPostsTheFirstRound) {
     EXPECT_EQ(label(sheet, "handicap18Panel"), " 11");
     EXPECT_EQ(label(sheet, "games18Panel"), " 11");
     key(Qt::Key_Escape);
-    ASSERT_NE(active("ads"), nullptr);
-    EXPECT_EQ(focusName(), "listingBox") << "the listing waits for the next member";
+    QWidget* ads = active("ads");
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(in(ads, "listingBox")->isVisible()) << "every return finds the access screen as it opened";
 
     // And by the letters of his last name.
     const QStringList byLetters = listing("SMI");
@@ -460,6 +459,9 @@ TEST_F(Acceptance, MemberHoldsANineAcrossARestartAndPostsTheEighteenFromTheKeybo
     EXPECT_EQ(focusName(), "entryModeList");
     EXPECT_EQ(in<QComboBox>(sup, "entryModeList")->currentText(), "Configure For Member Entry");
     moveTo("operatorCodeBox", Qt::Key_Tab);
+    type("1234");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "repeatCodeBox") << "a new code is typed twice";
     type("1234");
     moveTo("commentBox2", Qt::Key_Tab);
     type("great round");
@@ -794,3 +796,148 @@ TEST_F(Acceptance, OperatorShowsTheHandicapSummaryAndTheMembershipListingFromThe
 }
 
 }  // namespace
+
+// ---- a new club secretary, keyboard only ---------------------------------------------------------
+
+namespace {
+// Fails the test on any mouse event that reaches a widget.
+struct NoMouse : QObject {
+    int events = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(Acceptance, ANewSecretaryWalksTheClubFromTheKeyboardAndClosesEveryWindowWithAltF4) {
+    NoMouse noMouse;
+    qApp->installEventFilter(&noMouse);
+    start();
+    key(Qt::Key_M);
+
+    // A course: Enter after the name goes to the pars, Enter on a nine button stores its pars.
+    menu(Qt::Key_G, 'a');
+    ASSERT_NE(active("gcr"), nullptr);
+    typeEnter("HOME COURSE");
+    ASSERT_EQ(focusName(), "menPar1");
+    typeDigits(MenFront);
+    typeDigits(LadiesFront);
+    ASSERT_EQ(focusName(), "frontButton");
+    enter();
+    ASSERT_EQ(focusName(), "menPar1");
+    typeDigits(MenBack);
+    typeDigits(LadiesBack);
+    ASSERT_EQ(focusName(), "backButton");
+    enter();
+    alt(Qt::Key_N);
+    typeEnter("WHITE");
+    for (const char* v : {"35.5", "121", "36.0", "125"}) typeEnter(v);
+    moveTo("menStandardBox");
+    key(Qt::Key_Space);
+    key(Qt::Key_Tab);
+    for (const char* v : {"37.0", "128", "37.4", "130"}) typeEnter(v);
+    moveTo("ladiesStandardBox");
+    key(Qt::Key_Space);
+    moveTo("acceptButton", Qt::Key_Tab);
+    enter();
+    moveTo("saveButton", Qt::Key_Tab);
+    enter();
+    ASSERT_EQ(program->data.courses.count(), 1) << ::testing::PrintToString(prompts.texts());
+    EXPECT_EQ(label(shown("gcr"), "hintPanel"), " Course saved");
+    const core::CourseRecord home = *program->data.courses.read(1);
+    EXPECT_EQ(home.MenPar, homeCourse().MenPar);
+    EXPECT_EQ(home.LadyPar, homeCourse().LadyPar);
+    // Something typed for a next course, then Alt+F4: "Save Entries?", answered No.
+    moveTo("setNameBox", Qt::Key_Tab);
+    type("RED");
+    prompts.answers = {core::PromptAnswer::No};
+    key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(prompts.asked.back().title, "Save Entries?");
+    EXPECT_EQ(shown("gcr"), nullptr);
+    EXPECT_EQ(program->data.courses.count(), 1);
+
+    // A member.
+    menu(Qt::Key_M, 'a');
+    enterMember("SMITH", "JOHN", "550", "10.0", "10");
+    ASSERT_EQ(program->data.members.count(), 1) << ::testing::PrintToString(prompts.texts());
+    EXPECT_EQ(label(shown("adm"), "hintPanel"), " Member saved");
+    type("JONES");
+    moveTo("numberBox");
+    type("551");
+    prompts.answers = {core::PromptAnswer::No};
+    key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(prompts.asked.back().title, "Save Entries?");
+    EXPECT_EQ(shown("adm"), nullptr);
+    EXPECT_EQ(program->data.members.count(), 1);
+
+    // The front nine held, the back nine posted with it as one round.
+    QTest::keyClick(active("mtn"), Qt::Key_Escape);
+    ASSERT_NE(active("ads"), nullptr);
+    key(Qt::Key_E);
+    ASSERT_NE(active("scr"), nullptr);
+    typeEnter("550");
+    ASSERT_EQ(focusName(), "holeBox1");
+    press('F');
+    type("444545345");
+    key(Qt::Key_F2);
+    EXPECT_EQ(stored(1).HeldNineScore, 38);
+    EXPECT_EQ(label(shown("scr"), "hintPanel"), " Nine held for the next nine");
+    typeEnter("550");
+    press('B');
+    type("434544544");
+    key(Qt::Key_F2);
+    MemberRecord m = stored(1);
+    EXPECT_EQ(m.HeldNineScore, 0);
+    EXPECT_EQ(m.Score[0], 75);
+    EXPECT_EQ(m.Games18, 11);
+    EXPECT_EQ(label(shown("scr"), "hintPanel"), " Round posted");
+    // A round begun, then Alt+F4: "Save Entries?", answered No.
+    typeEnter("550");
+    press('F');
+    type("45");
+    prompts.answers = {core::PromptAnswer::No};
+    key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(prompts.asked.back().title, "Save Entries?");
+    EXPECT_EQ(shown("scr"), nullptr);
+    EXPECT_EQ(stored(1).Games18, 11);
+
+    // The scoresheet in edit mode: the round cleared from the keyboard.
+    QWidget* ads = active("ads");
+    ASSERT_NE(ads, nullptr);
+    key(Qt::Key_M);
+    menu(Qt::Key_M, 's');
+    ASSERT_NE(active("dsp"), nullptr);
+    ASSERT_EQ(focusName(), "memberBox");
+    typeEnter("550");
+    ASSERT_EQ(focusName(), "memberPickList");
+    enter();
+    ASSERT_EQ(focusName(), "scoreGrid");
+    enter();
+    ASSERT_EQ(focusName(), "dateBox");
+    key(Qt::Key_C, Qt::AltModifier);
+    m = stored(1);
+    EXPECT_EQ(m.Games18, 10);
+    EXPECT_EQ(m.Score[0], 83);
+    key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(shown("dsp"), nullptr);
+
+    // The menu by Alt+F4: "Save files before exiting?", answered No, ends the program.
+    ASSERT_NE(active("mtn"), nullptr);
+    prompts.answers = {core::PromptAnswer::No};
+    key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(prompts.asked.back().text, "Save files before exiting?");
+    EXPECT_FALSE(program->data.members.isOpen());
+
+    qApp->removeEventFilter(&noMouse);
+    EXPECT_EQ(noMouse.events, 0);
+}

@@ -528,3 +528,49 @@ TEST_F(AccessScreenTest, HintsRunOnlyWhenSwitchedOn) {
     open();
     EXPECT_FALSE(find<ui::HintPanel>("hintPanel")->hintsEnabled());
 }
+
+// ---- what a new club secretary trips over -------------------------------------------------------
+
+TEST_F(AccessScreenTest, EveryReturnFindsTheScreenAsItOpened) {
+    club();
+    memberMode("4321");
+    connectSlots();
+    open();
+    // A scoresheet opened from the listing: the listing is gone when the screen comes back, so
+    // digits and Enter typed by the next person cannot open another member.
+    press(Qt::Key_D);
+    type("SMI");
+    press(Qt::Key_Return);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_EQ(scoresheets.size(), 1u);
+    comeBack();
+    EXPECT_FALSE(shown("listingPanel"));
+    EXPECT_FALSE(shown("numberPanel"));
+    type("205");
+    press(Qt::Key_Return);
+    EXPECT_EQ(scoresheets.size(), 1u) << "nothing opened";
+    EXPECT_TRUE(shown("numberPanel")) << "Enter is Enter Scores, which asks for a number";
+
+    // A number panel left half typed is forgotten the same way.
+    type("12");
+    comeBack();
+    EXPECT_FALSE(shown("numberPanel"));
+    press(Qt::Key_M);
+    type("4321");
+    press(Qt::Key_Return);
+    EXPECT_EQ(maintenance, 1) << "the code typed before the return was not kept";
+}
+
+TEST_F(AccessScreenTest, PanelsAppearWithoutMovingOrResizingTheWindow) {
+    club();
+    memberMode("4321", "WELCOME");
+    connectSlots();
+    open();
+    const QRect before = screen->geometry();
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_F4, Qt::Key_M, Qt::Key_F4, Qt::Key_D, Qt::Key_F4}) {
+        press(key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen->geometry(), before) << QKeySequence(key).toString().toStdString();
+    }
+}

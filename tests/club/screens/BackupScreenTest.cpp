@@ -14,6 +14,7 @@
 #include "core/RecordFile.h"
 #include "support/ClubDoubles.h"
 #include "support/ClubFixture.h"
+#include "ui/HintPanel.h"
 
 using namespace club;
 using namespace club::screens;
@@ -145,11 +146,29 @@ TEST_F(BackupScreenTest, RestoreWarnsAndCancelCopiesNothing) {
     prompts.answers = {PromptAnswer::Cancel};
     alt(Qt::Key_C);
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{"This will overprint your current files!"});
+    // OK destroys the current files: a stray Enter answers Cancel.
+    EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::OkCancel);
+    EXPECT_EQ(prompts.asked[0].defaultButton, core::PromptDefault::Second);
     EXPECT_EQ(data.courses.count(), 1);
+    EXPECT_TRUE(find<ui::HintPanel>("hintPanel")->text().isEmpty()) << "nothing was restored";
 
     alt(Qt::Key_C);  // OK this time
     EXPECT_EQ(data.courses.count(), 0);
     EXPECT_EQ(quits, 0);
+    EXPECT_EQ(find<ui::HintPanel>("hintPanel")->text(), " Files restored");
+}
+
+TEST_F(BackupScreenTest, ASaveSaysSoAndClosingTheWindowLeavesAsExitDoes) {
+    std::filesystem::create_directory(stick.file("a"));
+    places.folders = {stick.file("a")};
+    open("S");
+    alt(Qt::Key_C);
+    EXPECT_EQ(filesIn(stick.file("a")), 8);
+    EXPECT_EQ(find<ui::HintPanel>("hintPanel")->text(), " Files saved");
+    QTest::keyClick(screen.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(ctx.modeCode.empty());
+    EXPECT_EQ(menuRestored, 1);
 }
 
 TEST_F(BackupScreenTest, SaveAndExitEndsTheProgramAfterSaving) {

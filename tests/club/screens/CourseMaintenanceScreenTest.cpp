@@ -425,9 +425,8 @@ TEST_F(CourseScreen, ExitAsksSaveEntriesWhenSomethingChanged) {
     addCourses({course("MAPLE")});
     open("E");
     choose("MAP");
-    box("courseIdBox")->setFocus();
-    box("courseIdBox")->selectAll();
-    QTest::keyClicks(box("courseIdBox"), "X");
+    box("courseNameBox")->selectAll();
+    QTest::keyClicks(box("courseNameBox"), "OAK");
 
     prompts.answers = {core::PromptAnswer::No};
     click("exitButton");
@@ -437,19 +436,18 @@ TEST_F(CourseScreen, ExitAsksSaveEntriesWhenSomethingChanged) {
     EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(menuRestored, 1);
-    EXPECT_EQ(data.courses.read(1)->CourseId.trimmed(), "MAP");  // No wrote nothing
+    EXPECT_EQ(data.courses.read(1)->CourseName.trimmed(), "MAPLE");  // No wrote nothing
 }
 
 TEST_F(CourseScreen, ExitWithYesSavesOrStaysWhenTheSaveIsRefused) {
     addCourses({course("MAPLE")});
     open("E");
     choose("MAP");
-    auto* id = box("courseIdBox");
-    id->setFocus();  // typed after leaving the name, which sets the identification
-    id->selectAll();
-    QTest::keyClicks(id, "mpl");
+    box("courseNameBox")->selectAll();
+    QTest::keyClicks(box("courseNameBox"), "mpl ridge");
     click("exitButton");  // Yes by default
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Save Entries?"});
+    EXPECT_EQ(data.courses.read(1)->CourseName.trimmed(), "MPL RIDGE");
     EXPECT_EQ(data.courses.read(1)->CourseId.str(), "MPL");
     EXPECT_FALSE(screen->isVisible());
 
@@ -489,4 +487,72 @@ TEST_F(CourseScreen, HintsFollowThePointerAndThePage) {
     EXPECT_EQ(hintOf("pageButton"), " Save hole par changes to appropriate 9");
     click("pageButton");
     EXPECT_EQ(hintOf("pageButton"), " Save course tee placement and slope rating changes to appropriate name");
+}
+
+// ---- what a new secretary trips over ------------------------------------------------------------
+
+TEST_F(CourseScreen, ParsTypedButNotStoredWithANineButtonAreNeverDroppedAtSave) {
+    open("A");
+    prompts.asked.clear();
+    QTest::keyClicks(box("courseNameBox"), "ASPEN");
+    typePars(false, "454344354");
+    typePars(true, "554455455");
+    click("pageButton");
+    acceptSet("BLUE", true, true);
+
+    // Save with the pars still in their boxes: refused, said, and the focus on the nine button.
+    click("saveButton");
+    EXPECT_EQ(prompts.texts().back(), ParsNotStoredMessage);
+    EXPECT_EQ(data.courses.count(), 0);
+    EXPECT_FALSE(screen->ratingPageShowing());
+    EXPECT_EQ(focused(), get<QPushButton>("frontButton"));
+
+    // Enter presses the focused button: the nine is stored, and the save goes through with its pars.
+    QTest::keyClick(focused(), Qt::Key_Return);
+    click("saveButton");
+    ASSERT_EQ(data.courses.count(), 1);
+    const CourseRecord saved = *data.courses.read(1);
+    EXPECT_EQ(saved.MenPar[0], 4);
+    EXPECT_EQ(saved.MenPar[8], 4);
+    EXPECT_EQ(saved.LadyPar[1], 5);
+    EXPECT_EQ(screen->findChild<ui::HintPanel*>("hintPanel")->text(), CourseSavedStatus);
+}
+
+TEST_F(CourseScreen, EnterAfterTheNameGoesToTheParsAndTheIdentificationIsOnlyShown) {
+    open("A");
+    QTest::keyClicks(box("courseNameBox"), "birch hill");
+    QTest::keyClick(box("courseNameBox"), Qt::Key_Return);
+    EXPECT_EQ(focused(), par(false, 1));
+    EXPECT_EQ(box("courseIdBox")->text(), "BIR");
+    EXPECT_EQ(box("courseIdBox")->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(box("courseIdBox")->isReadOnly());
+    QTest::keyClicks(focused(), "4");
+    EXPECT_EQ(box("courseIdBox")->text(), "BIR");
+    EXPECT_EQ(par(false, 1)->text(), "4");
+}
+
+TEST_F(CourseScreen, ClosingTheWindowActsAsExit) {
+    struct Case {
+        bool altF4;
+        core::PromptAnswer answer;
+        bool staysOpen;
+    } cases[] = {
+        {false, core::PromptAnswer::No, false},   // the title bar, No: closes without saving
+        {true, core::PromptAnswer::No, false},    // Alt+F4 the same
+        {true, core::PromptAnswer::Yes, true},    // Yes, but the save is refused: the window stays
+    };
+    for (const auto& c : cases) {
+        open("A");
+        menuRestored = 0;
+        prompts.asked.clear();
+        prompts.answers = {c.answer};
+        QTest::keyClicks(box("courseNameBox"), "ASPEN");
+        if (c.altF4) QTest::keyClick(box("courseNameBox"), Qt::Key_F4, Qt::AltModifier);
+        else screen->close();
+        ASSERT_FALSE(prompts.asked.empty());
+        EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
+        EXPECT_EQ(screen->isVisible(), c.staysOpen) << c.altF4;
+        EXPECT_EQ(menuRestored, c.staysOpen ? 0 : 1);
+        EXPECT_EQ(data.courses.count(), 0);
+    }
 }

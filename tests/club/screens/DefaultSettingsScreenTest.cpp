@@ -10,12 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <filesystem>
 
 #include "club/screens/DefaultSettingsScreen.h"
 #include "core/RecordFile.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
+#include "ui/HintPanel.h"
 
 using namespace club;
 using namespace club::screens;
@@ -139,6 +142,7 @@ TEST_F(DefaultSettingsScreenTest, SaveWritesWhatWasTyped) {
     code->setFocus();
     code->selectAll();
     QTest::keyClicks(code, "97531");
+    QTest::keyClicks(find<QLineEdit>("repeatCodeBox"), "97531");
     auto* comment = find<QLineEdit>("commentBox1");
     comment->setFocus();
     QTest::keyClicks(comment, "well done");
@@ -208,7 +212,7 @@ TEST_F(DefaultSettingsScreenTest, LeavingWithChangesAsksToSave) {
         QTest::keyClicks(comment, c.typed);
         alt(Qt::Key_X);
         ASSERT_EQ(prompts.asked.size(), 1u);
-        EXPECT_EQ(prompts.asked[0].text, "");
+        EXPECT_EQ(prompts.asked[0].text, "Save Entries?");
         EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
         EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
         EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
@@ -249,4 +253,108 @@ TEST_F(DefaultSettingsScreenTest, BulletinTakesNoMoreThanTheFieldHolds) {
     EXPECT_EQ(prompts.beeps, 2);
     alt(Qt::Key_V);
     EXPECT_EQ(onDisk().Bulletin.str(), std::string(317, 'A') + " ");
+}
+
+// ---- the operator code the access screen's number panel can take --------------------------------
+
+TEST_F(DefaultSettingsScreenTest, ANewOperatorCodeIsTypedTwiceBeforeItIsSaved) {
+    struct Case {
+        const char* code;
+        const char* repeat;
+        const char* message;  // empty: saved
+        const char* stored;
+    } cases[] = {
+        {"2468", "", CodeNotRepeatedMessage, "1357"},
+        {"2468", "2486", CodeNotRepeatedMessage, "1357"},
+        {"2468", "2468", "", "2468"},
+        {"1357", "", "", "1357"},  // the stored code needs no repeat
+        {"", "", "", ""},           // no code: chosen on purpose
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code + std::string(" / ") + c.repeat);
+        writeSettings(dir, [](core::SettingsRecord& s) {
+            s.OperatorCode = "1357";
+            s.EntryMode = "M";
+        });
+        ASSERT_TRUE(data.openDataFiles().ok());
+        prompts = FakePrompts{};
+        open();
+        auto* code = find<QLineEdit>("operatorCodeBox");
+        code->setFocus();
+        code->selectAll();
+        if (*c.code) QTest::keyClicks(code, c.code);
+        else QTest::keyClick(code, Qt::Key_Delete);
+        auto* repeat = find<QLineEdit>("repeatCodeBox");
+        EXPECT_EQ(repeat->echoMode(), QLineEdit::Password);
+        repeat->setFocus();
+        QTest::keyClicks(repeat, c.repeat);
+        find<QPushButton>("saveButton")->setFocus();
+        QTest::keyClick(find<QPushButton>("saveButton"), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (*c.message) {
+            ASSERT_FALSE(prompts.asked.empty());
+            EXPECT_EQ(prompts.texts().back(), c.message);
+            EXPECT_EQ(QApplication::focusWidget(), repeat);
+            EXPECT_EQ(repeat->text(), "");
+        } else {
+            EXPECT_TRUE(prompts.asked.empty());
+            EXPECT_EQ(find<ui::HintPanel>("hintPanel")->text(), " Settings saved");
+        }
+        EXPECT_EQ(onDisk().OperatorCode.trimmed(), c.stored);
+        screen.reset();
+    }
+}
+
+TEST_F(DefaultSettingsScreenTest, ACodeThatWouldLeaveMaintenanceOpenIsRefusedWithAWarning) {
+    open();
+    auto* code = find<QLineEdit>("operatorCodeBox");
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "0123");
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.texts(), std::vector<std::string>{CodeLeavesMaintenanceOpenMessage});
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(code->text(), "");
+
+    // Typed twice and saved at once, still refused.
+    QTest::keyClicks(code, "0123");
+    QTest::keyClicks(find<QLineEdit>("repeatCodeBox"), "0123");
+    find<QPushButton>("saveButton")->click();
+    EXPECT_EQ(prompts.texts().back(), CodeLeavesMaintenanceOpenMessage);
+    EXPECT_EQ(onDisk().OperatorCode.trimmed(), "1357");
+
+    // Pasted letters never reach it: the number panel takes digits only.
+    QGuiApplication::clipboard()->setText("12ab");
+    code->setFocus();
+    QTest::keySequence(code, QKeySequence::Paste);
+    EXPECT_EQ(code->text(), "12");
+}
+
+TEST_F(DefaultSettingsScreenTest, TheCodeHintSaysWhatTheBoxTakes) {
+    writeSettings(dir, [](core::SettingsRecord& s) {
+        s.EntryMode = "M";
+        s.StatusHints = "Y";
+    });
+    ASSERT_TRUE(data.openDataFiles().ok());
+    open();
+    auto* panel = find<ui::HintPanel>("hintPanel");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(find<QLineEdit>("operatorCodeBox"), &enter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->text().isEmpty(); }, 3000));
+    EXPECT_EQ(panel->text(), OperatorCodeHint);
+}
+
+TEST_F(DefaultSettingsScreenTest, ClosingTheWindowActsAsExit) {
+    open();
+    auto* comment = find<QLineEdit>("commentBox1");
+    comment->setFocus();
+    QTest::keyClicks(comment, "nice round");
+    prompts.answers = {PromptAnswer::Yes};
+    QTest::keyClick(comment, Qt::Key_F4, Qt::AltModifier);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(onDisk().Comment[0].trimmed(), "NICE ROUND");
+    EXPECT_EQ(menuRestored, 1);
 }

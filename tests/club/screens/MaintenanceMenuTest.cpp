@@ -335,13 +335,26 @@ TEST_F(MaintenanceMenuTest, ExitOffersToSaveFirst) {
     EXPECT_EQ(help.closed, 1);
 }
 
-TEST_F(MaintenanceMenuTest, ClosingTheWindowEndsTheProgramOnce) {
+TEST_F(MaintenanceMenuTest, ClosingTheWindowActsAsExitAndEndsTheProgramOnce) {
     fillEverySlot();
     show();
+    // Yes: the files are saved first, and the backup screen ends the program; the menu stays.
+    prompts.answers = {PromptAnswer::Yes};
     menu->close();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Save files before exiting?"});
+    EXPECT_EQ(opened, (std::vector<Opened>{{"backup", "SE", CallerMark::Maintenance}}));
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(menu->isVisible());
+
+    // No, by Alt+F4: the program ends, once.
+    prompts.answers = {PromptAnswer::No};
+    QTest::keyClick(menu.get(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(help.closed, 1);
-    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_FALSE(menu->isVisible());
+    menu->close();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(prompts.asked.size(), 2u);
 }
 
 TEST_F(MaintenanceMenuTest, ReturnToMainScreenByPanelOrEsc) {

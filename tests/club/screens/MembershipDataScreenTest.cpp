@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <memory>
 
 #include "club/screens/MembershipDataScreen.h"
 #include "handicap/Builders.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
+#include "ui/HintPanel.h"
 
 using namespace club;
 using namespace club::screens;
@@ -375,7 +378,7 @@ TEST_F(MembershipScreen, ExitAsksSaveEntriesOnlyForUnsavedEntries) {
         click("exitButton");
         ASSERT_EQ(prompts.asked.empty(), !c.asked);
         if (c.asked) {
-            EXPECT_EQ(prompts.asked[0].text, "");
+            EXPECT_EQ(prompts.asked[0].text, "Save Entries?");
             EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
             EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
             EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
@@ -393,7 +396,7 @@ TEST_F(MembershipScreen, YesWithARefusedSaveKeepsTheScreenOpen) {
     type("firstNameBox", "NOLAST");
     type("numberBox", "8");
     click("exitButton");
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"", "Enter a Member Name!"}));
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Save Entries?", "Enter a Member Name!"}));
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(menuRestored, 0);
 }
@@ -426,4 +429,89 @@ TEST_F(MembershipScreen, StatusHints) {
         QTest::qWait(1100);
         EXPECT_EQ(get<QLabel>("hintPanel")->text(), c.hint) << c.control;
     }
+}
+
+// ---- what a new secretary trips over ------------------------------------------------------------
+
+TEST_F(MembershipScreen, PastedTextPassesTheBoxFiltersAsTypedTextDoes) {
+    open("A");
+    auto paste = [this](const char* name, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        box(name)->setFocus();
+        box(name)->selectAll();
+        QTest::keySequence(box(name), QKeySequence::Paste);
+    };
+    paste("lastNameBox", QString::fromUtf8("o'brien émile"));
+    paste("firstNameBox", "pat");
+    paste("numberBox", "7x7");
+    paste("indexBox", "12a.4");
+    paste("gamesBox", "1b0");
+    EXPECT_EQ(box("lastNameBox")->text(), QString::fromUtf8("O'BRIEN ÉMILE"));
+    EXPECT_EQ(box("numberBox")->text(), "77");
+    EXPECT_EQ(box("indexBox")->text(), "12.4");
+    EXPECT_EQ(box("gamesBox")->text(), "10");
+    EXPECT_EQ(prompts.beeps, 3);
+
+    click("saveButton");
+    ASSERT_EQ(data.members.count(), 1);
+    const MemberRecord m = member(1);
+    EXPECT_EQ(m.LastName.trimmed(), "O'BRIEN \xc9MILE");
+    EXPECT_EQ(m.MemberNumber, 77);
+    EXPECT_EQ(m.Games18, 10);
+    EXPECT_FLOAT_EQ(m.HandicapIndex18, 12.4f);
+    EXPECT_EQ(screen->findChild<ui::HintPanel*>("hintPanel")->text(), " Member saved");
+}
+
+TEST_F(MembershipScreen, EnterOnAFocusedButtonPressesIt) {
+    open("A");
+    type("lastNameBox", "GREEN");
+    type("numberBox", "55");
+    get<QPushButton>("saveButton")->setFocus();
+    QTest::keyClick(get<QPushButton>("saveButton"), Qt::Key_Return);
+    ASSERT_EQ(data.members.count(), 1);
+    EXPECT_EQ(member(1).LastName.trimmed(), "GREEN");
+}
+
+TEST_F(MembershipScreen, ClosingTheWindowActsAsExitAndEscStillLeavesAtOnce) {
+    struct Case {
+        const char* how;
+        PromptAnswer answer;
+        bool asked;
+        int saved;
+    } cases[] = {
+        {"title bar", PromptAnswer::No, true, 0},
+        {"Alt+F4", PromptAnswer::Yes, true, 1},
+        {"Esc", PromptAnswer::Yes, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        screen.reset();
+        prompts = FakePrompts{};
+        prompts.answers = {c.answer};
+        menuRestored = 0;
+        open("A");
+        const int before = data.members.count();
+        type("lastNameBox", "WINDOW");
+        type("numberBox", QString::number(60 + before));
+        const std::string how = c.how;
+        if (how == "title bar") screen->close();
+        else if (how == "Alt+F4") QTest::keyClick(box("numberBox"), Qt::Key_F4, Qt::AltModifier);
+        else QTest::keyClick(box("numberBox"), Qt::Key_Escape);
+        EXPECT_EQ(!prompts.asked.empty(), c.asked);
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_EQ(menuRestored, 1);
+        EXPECT_EQ(data.members.count(), before + c.saved);
+    }
+}
+
+TEST_F(MembershipScreen, AnAltLetterNoButtonTakesTypesNothingIntoABox) {
+    open("A");
+    type("lastNameBox", "green");
+    QTest::keyClick(box("lastNameBox"), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(box("lastNameBox"), Qt::Key_9, Qt::AltModifier);
+    EXPECT_EQ(box("lastNameBox")->text(), "GREEN");
+    type("numberBox", "12");
+    QTest::keyClick(box("numberBox"), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(box("numberBox")->text(), "12");
+    EXPECT_EQ(prompts.beeps, 0);
 }

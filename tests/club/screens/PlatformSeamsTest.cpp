@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
@@ -115,6 +116,24 @@ TEST(HelpWindow, ShippedHelpOpensAtItsContents) {
         EXPECT_TRUE(text.contains(topic)) << topic;
     help.close();
     EXPECT_FALSE(browser->isVisible());
+}
+
+// Every screen of the club program has its part in the help, and the window opens centred, on the display.
+TEST(HelpWindow, CoversEveryScreenAndOpensCentredWithinTheDisplay) {
+    ui::HelpWindow help(QString::fromStdString(shippedHelpFile()), "Brackel Help");
+    help.showContents();
+    QTextBrowser* browser = help.browser();
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
+    for (const char* topic : {"The access screen", "Entering scores", "The member scoresheet",
+                              "Adding and editing members", "Adding and editing golf courses",
+                              "Program default settings", "Backing up and restoring", "Working from the keyboard"})
+        EXPECT_TRUE(text.contains(topic)) << topic;
+    const QRect area = browser->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(browser->frameGeometry())) << "the window fits the display";
+    EXPECT_NEAR(browser->geometry().center().x(), area.center().x(), 2);
+    EXPECT_NEAR(browser->geometry().center().y(), area.center().y(), 2);
+    help.close();
 }
 
 TEST(HelpWindow, MissingHelpFileIsSaidInTheWindow) {

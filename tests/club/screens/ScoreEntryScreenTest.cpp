@@ -18,6 +18,7 @@
 #include "core/Dates.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
+#include "ui/HintPanel.h"
 #include "ui/PointerNote.h"
 
 using namespace club;
@@ -487,7 +488,7 @@ TEST_F(ScoreEntryScreenTest, LeavingWithUnsavedScoresAsksSaveEntries) {
     key(Qt::Key_Escape);
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
-    EXPECT_EQ(prompts.asked[0].text, "");
+    EXPECT_EQ(prompts.asked[0].text, "Save Entries?");
     EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
     EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Question);
     EXPECT_FALSE(screen->isVisible());
@@ -568,3 +569,102 @@ TEST_F(ScoreEntryInTheClubProgram, EnterScoresOpensItForTheMemberAndItsExitRetur
 }
 
 }  // namespace
+
+// ---- what a new secretary trips over ------------------------------------------------------------
+
+TEST_F(ScoreEntryScreenTest, TabFromTheDateBoxPassesTheMemberBoxWithoutClearingTheRound) {
+    data->settings.EntryMode = "C";
+    const int rec = addMember(101, member(0, 4));
+    const int other = addMember(202, member(0, 4));
+    open();
+    const QSize size = screen->size();
+    const QPoint place = screen->pos();
+    type("101");
+    key(Qt::Key_Return);
+    ASSERT_EQ(screen->entry().memberRecord(), rec);
+    // The member panel appearing neither grows nor moves the window.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->size(), size);
+    EXPECT_EQ(screen->pos(), place);
+
+    key('F');
+    typeHoles("4445");
+    box("dateBox")->setFocus();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), box("memberBox")) << "the chain wraps from the date box";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(screen->entry().part(), CoursePart::Front);
+    EXPECT_EQ(hole(1)->text(), "4");
+    EXPECT_EQ(hole(4)->text(), "5");
+    EXPECT_EQ(screen->entry().memberRecord(), rec);
+
+    // A changed box still chooses again.
+    box("memberBox")->setFocus();
+    box("memberBox")->selectAll();
+    type("202");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(screen->entry().memberRecord(), other);
+    EXPECT_EQ(hole(1)->text(), "");
+}
+
+TEST_F(ScoreEntryScreenTest, ARefusedDateTakesTypingAgain) {
+    const int rec = addMember(101);
+    memberMode(rec);
+    open();
+    auto* date = box("dateBox");
+    date->setFocus();
+    date->selectAll();
+    type("1332");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(date->text(), "        ");
+    date->setFocus();
+    date->setCursorPosition(8);
+    type("0704");
+    EXPECT_EQ(date->text(), "0704");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(date->text(), "07-04-26");
+}
+
+TEST_F(ScoreEntryScreenTest, TheStatusLineSaysWhatAnOperatorsSaveDid) {
+    data->settings.EntryMode = "C";
+    addMember(101, member(0, 4));
+    open();
+    auto* panel = screen->findChild<ui::HintPanel*>("hintPanel");
+    ASSERT_NE(panel, nullptr);
+    type("101");
+    key(Qt::Key_Return);
+    key('F');
+    typeHoles("444545345");
+    key(Qt::Key_F2);
+    EXPECT_EQ(panel->text(), " Nine held for the next nine");
+    type("101");
+    key(Qt::Key_Return);
+    key('B');
+    typeHoles("444545345");
+    key(Qt::Key_F2);
+    EXPECT_EQ(panel->text(), " Round posted");
+}
+
+TEST_F(ScoreEntryScreenTest, ClosingWithARefusedSaveKeepsTheRoundOnTheScreen) {
+    data->settings.EntryMode = "C";
+    const int rec = addMember(101, member(0, 4));
+    open();
+    type("101");
+    key(Qt::Key_Return);
+    key('T');
+    type("60");  // 18 holes far below the rating: " Recheck your Score!"
+    prompts.answers = {core::PromptAnswer::Yes};
+    QTest::keyClick(focused(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Save Entries?", " Recheck your Score!"}));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(box("totalBox")->text(), "60");
+    EXPECT_EQ(accessShown, 0);
+    EXPECT_FALSE(stored(rec).slotUsed(4));
+
+    // The title bar, answered No: the screen closes and nothing is posted.
+    prompts.answers = {core::PromptAnswer::No};
+    screen->close();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(accessShown, 1);
+    EXPECT_FALSE(stored(rec).slotUsed(4));
+}

@@ -452,6 +452,36 @@ TEST_F(ScoresheetScreenTest, ClearRemovesTheSelectedRoundByButtonOrKey) {
     EXPECT_EQ(stored(record).Games18, 3);
 }
 
+TEST_F(ScoresheetScreenTest, ClearIsReachedByKeysFromTheEditBoxes) {
+    MemberRecord m = member(101, "JOHN", "SMITH", fiveRounds());
+    m.Games18 = 5;
+    const int record = addMember(m);
+    open(ScoresheetUse::Edit);
+    chooseByCode("101");
+
+    // A row chosen by the arrow keys and Enter puts the cursor in the date box.
+    QTest::keyClick(grid(), Qt::Key_Down);
+    QTest::keyClick(grid(), Qt::Key_Return);
+    ASSERT_EQ(focused(), box("dateBox"));
+    EXPECT_EQ(box("dateBox")->text(), "12-10-26");
+    // Alt+C presses "[C]lear" while a box has the cursor; C alone stays a letter there.
+    QTest::keyClick(box("dateBox"), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(stored(record).Games18, 4);
+    EXPECT_EQ(stored(record).ScoreDate[1].str(), "12-08-26");
+
+    // The button is in the Tab chain after the edit boxes, and Enter presses it.
+    QTest::keyClick(grid(), Qt::Key_Return);
+    ASSERT_EQ(focused(), box("dateBox"));
+    QWidget* at = focused();
+    for (int i = 0; i < 12 && at != get<QPushButton>("clearButton"); ++i) {
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = focused();
+    }
+    ASSERT_EQ(at, get<QPushButton>("clearButton"));
+    QTest::keyClick(at, Qt::Key_Return);
+    EXPECT_EQ(stored(record).Games18, 3);
+}
+
 TEST_F(ScoresheetScreenTest, FlagBoxRefusesAnythingButATNOrNothing) {
     addMember(member(101, "JOHN", "SMITH", fiveRounds()));
     open(ScoresheetUse::Edit);
