@@ -273,13 +273,4 @@ bool yearEndReset(core::ClubData& data) {
     return true;
 }
 
-ResetOutcome runYearEndReset(core::ClubData& data, core::Prompts& prompts) {
-    if (prompts.ask(YearEndResetWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical) !=
-        core::PromptAnswer::Ok)
-        return ResetOutcome::Cancelled;
-    if (yearEndReset(data)) return ResetOutcome::Done;
-    prompts.tell(ResetFailedMessage);
-    return ResetOutcome::Failed;
-}
-
 }  // namespace club

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/ClubData.h"
-#include "core/Seams.h"
 
 namespace club {
 
@@ -86,13 +85,10 @@ void resetMemberForNewYear(core::MemberRecord& member);
 // Months 0 to 12 of the six class rows, the cart row and the cancellation row become 0.
 void resetBookingStatistics(core::SettingsRecord& settings);
 
-enum class ResetOutcome { Cancelled, Done, Failed };
-
 // Resets every member (a new members.txt swapped in whole) and then the booking statistics of
-// settings.txt (swapped in whole as well). On a failure nothing of the failed file has changed
-// and running the reset again finishes it. Runs under the data folder's lock.
+// settings.txt (swapped in whole as well). False when a step failed: nothing of the failed file
+// has changed, and since the reset only sets values, running it again finishes it. Runs under
+// the data folder's lock.
 bool yearEndReset(core::ClubData& data);
-// Asks first (OK/Cancel, critical icon); Cancel does nothing. Says so when the reset failed.
-ResetOutcome runYearEndReset(core::ClubData& data, core::Prompts& prompts);
 
 }  // namespace club

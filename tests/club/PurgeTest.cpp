@@ -18,7 +18,6 @@
 
 using namespace core;
 using namespace club;
-using testing_support::FakePrompts;
 using testing_support::memberRecord;
 using testing_support::TempDir;
 
@@ -331,13 +330,7 @@ TEST(YearEndReset, ClearsTheSeasonOfEveryMemberAndTheBookingStatisticsOnly) {
         club.data.reloadMembers();
     }
 
-    FakePrompts prompts;
-    EXPECT_EQ(runYearEndReset(club.data, prompts), ResetOutcome::Done);
-    ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].text, "This resets the ringerboard and number of games played to zero!");
-    EXPECT_EQ(prompts.asked[0].buttons, PromptButtons::OkCancel);
-    EXPECT_EQ(prompts.asked[0].icon, PromptIcon::Critical);
-    EXPECT_EQ(prompts.asked[0].title, "Attention");
+    EXPECT_TRUE(yearEndReset(club.data));
 
     ASSERT_EQ(club.data.members.count(), static_cast<int>(members.size()));
     for (int n = 1; n <= club.data.members.count(); ++n) {
@@ -373,16 +366,6 @@ TEST(YearEndReset, ClearsTheSeasonOfEveryMemberAndTheBookingStatisticsOnly) {
     EXPECT_EQ(club.data.settingsFile.read(1)->encode(), reread.settings.encode());
 }
 
-TEST(YearEndReset, CancelChangesNothing) {
-    OpenClub club(smallClub());
-    const Bytes before = bytesOf(club.file("members.txt"));
-    FakePrompts prompts;
-    prompts.answers.push_back(PromptAnswer::Cancel);
-    EXPECT_EQ(runYearEndReset(club.data, prompts), ResetOutcome::Cancelled);
-    EXPECT_EQ(bytesOf(club.file("members.txt")), before);
-    EXPECT_FALSE(fileExists(club.file("settings.txt")) && !bytesOf(club.file("settings.txt")).empty());
-}
-
 TEST(YearEndReset, AFailedStepLeavesThatFileAsItWasAndRunningAgainFinishes) {
     for (const char* failing : {"members.txt", "settings.txt"}) {
         for (RewriteStep step : kSteps) {
@@ -392,13 +375,11 @@ TEST(YearEndReset, AFailedStepLeavesThatFileAsItWasAndRunningAgainFinishes) {
             ASSERT_TRUE(club.data.saveSettings());
             const Bytes members = bytesOf(club.file("members.txt"));
             const Bytes settings = bytesOf(club.file("settings.txt"));
-            FakePrompts prompts;
             {
                 FailOneStep faults(step, club.file(failing));
                 ScopedRewriteFaults guard(faults);
-                EXPECT_EQ(runYearEndReset(club.data, prompts), ResetOutcome::Failed);
+                EXPECT_FALSE(yearEndReset(club.data));
             }
-            EXPECT_EQ(prompts.texts().back(), ResetFailedMessage);
             EXPECT_EQ(bytesOf(club.file("settings.txt")), settings);
             EXPECT_EQ(club.data.settings.BookedCarts[2], 5);
             if (std::string(failing) == "members.txt") {
