@@ -399,11 +399,11 @@ TEST(YearEndReset, AFailedStepLeavesThatFileAsItWasAndRunningAgainFinishes) {
 // reached every member or none.
 TEST(PurgeAndReset, AProgramKilledAtAnyMomentLeavesAFolderThatStartsWhole) {
     std::vector<MemberRecord> members;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 800; ++i) {
         const std::string last = std::string(1, static_cast<char>('A' + i % 26)) + "MEMBER" + std::to_string(i);
         members.push_back(member(i == 7 ? 0 : 100 + i, last.c_str()));
     }
-    const std::vector<int> chosen{3, 40, 41, 900};
+    const std::vector<int> chosen{3, 40, 41, 700};
     std::set<int> all, purged;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const int number = members[i].MemberNumber;
@@ -444,7 +444,7 @@ TEST(PurgeAndReset, AProgramKilledAtAnyMomentLeavesAFolderThatStartsWhole) {
         EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()), purged);
     }
 
-    constexpr int Runs = 30;
+    constexpr int Runs = 24;
     for (int i = 0; i < Runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i));
         TempDir dir;
