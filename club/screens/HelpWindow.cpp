@@ -4,13 +4,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "ui/HelpFile.h"
+
 namespace club::screens {
 
 HelpWindow::HelpWindow(const QString& helpFile) : file_(helpFile) {}
 
 HelpWindow::~HelpWindow() = default;
 
-QString HelpWindow::helpFileIn(const QString& folder) { return QDir(folder).filePath(HelpFileName); }
+QString HelpWindow::helpFileIn(const QString& folder) { return ui::helpFileFor(folder, HelpFileName); }
 
 void HelpWindow::showContents() {
     if (!browser_) {

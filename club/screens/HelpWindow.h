@@ -1,5 +1,5 @@
 #pragma once
-// The real help-viewer seam: a browser window on the HTML help file shipped beside the program.
+// The real help-viewer seam: a browser window on the HTML help file shipped with the program.
 #include <QString>
 #include <QTextBrowser>
 #include <memory>
@@ -19,6 +19,7 @@ public:
     void close() override;
     QTextBrowser* browser() const { return browser_.get(); }
 
+    // Brackel.html beside the program in folder, or where an installation keeps it.
     static QString helpFileIn(const QString& folder);
 
 private:
