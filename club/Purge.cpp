@@ -159,7 +159,10 @@ std::vector<int> PurgeSelection::chosenRecords() const {
     return out;
 }
 
-PurgeResult purgeMembers(core::ClubData& data, const std::vector<int>& chosenRecords) {
+namespace {
+
+// The locked part of a member purge: the new members.txt swapped in and its index files written.
+PurgeResult swapMembers(core::ClubData& data, const std::vector<int>& chosenRecords) {
     PurgeResult result;
     core::FolderLock lock(data.dataPath(""));
     if (!lock.held()) return result;
@@ -182,23 +185,21 @@ PurgeResult purgeMembers(core::ClubData& data, const std::vector<int>& chosenRec
     core::removeFile(numberIndex);
     core::removeFile(nameIndex);
     result.done = core::replaceFileKeepingBackup(path, data.dataPath("members.bak"), kept);
-    if (result.done) {
-        // The new file is a new inode: reopen it before building the indexes from it.
-        data.members.close();
-        data.members.open(path);
-        core::MemberIndexes fresh;
-        fresh.rebuild(data.members);
-        core::replaceFile(numberIndex, fresh.numberFileImage());
-        core::replaceFile(nameIndex, fresh.nameFileImage());
-    } else {
+    if (!result.done) {
         result.kept = result.removed = 0;
+        return result;
     }
-    // Reads the index files just written; any that is missing is rebuilt from the file.
-    data.reloadMembers();
+    // The new file is a new inode: reopen it before building the indexes from it.
+    data.members.close();
+    data.members.open(path);
+    core::MemberIndexes fresh;
+    fresh.rebuild(data.members);
+    core::replaceFile(numberIndex, fresh.numberFileImage());
+    core::replaceFile(nameIndex, fresh.nameFileImage());
     return result;
 }
 
-PurgeResult purgeCourses(core::ClubData& data, const std::vector<int>& chosenRecords) {
+PurgeResult swapCourses(core::ClubData& data, const std::vector<int>& chosenRecords) {
     PurgeResult result;
     core::FolderLock lock(data.dataPath(""));
     if (!lock.held()) return result;
@@ -214,6 +215,21 @@ PurgeResult purgeCourses(core::ClubData& data, const std::vector<int>& chosenRec
     });
     result.done = core::replaceFileKeepingBackup(path, data.dataPath("courses.bak"), kept);
     if (!result.done) result.kept = result.removed = 0;
+    return result;
+}
+
+}  // namespace
+
+// The files are reopened after the lock is let go: reading needs no lock.
+PurgeResult purgeMembers(core::ClubData& data, const std::vector<int>& chosenRecords) {
+    const PurgeResult result = swapMembers(data, chosenRecords);
+    // Reads the index files just written; any that is missing is rebuilt from the file.
+    data.reloadMembers();
+    return result;
+}
+
+PurgeResult purgeCourses(core::ClubData& data, const std::vector<int>& chosenRecords) {
+    const PurgeResult result = swapCourses(data, chosenRecords);
     data.reloadCourses();
     return result;
 }
@@ -240,12 +256,17 @@ void resetBookingStatistics(core::SettingsRecord& settings) {
     std::fill_n(settings.CancelledPlayers.begin(), months, 0);
 }
 
-bool yearEndReset(core::ClubData& data) {
+namespace {
+
+enum class ResetStep { Nothing, Members, Both };
+
+// The locked part of the reset; how far it got.
+ResetStep swapResetFiles(core::ClubData& data, core::SettingsRecord& settings) {
     core::FolderLock lock(data.dataPath(""));
-    if (!lock.held()) return false;
+    if (!lock.held()) return ResetStep::Nothing;
     const std::string path = data.dataPath(core::MembersFileName);
     auto bytes = readAll(path);
-    if (!bytes) return false;
+    if (!bytes) return ResetStep::Nothing;
 
     constexpr std::size_t length = core::MemberRecord::RecordSize;
     const std::size_t count = std::min<std::size_t>(bytes->size() / length, core::MaxRecords);
@@ -257,19 +278,26 @@ bool yearEndReset(core::ClubData& data) {
         const auto encoded = member.encode();
         std::copy(encoded.begin(), encoded.end(), image);
     }
-    const bool membersDone = core::replaceFile(path, *bytes);
-    data.reloadMembers();
-    if (!membersDone) return false;
+    if (!core::replaceFile(path, *bytes)) return ResetStep::Nothing;
 
     // Members first: a stop before the settings are swapped leaves a reset that simply runs again.
-    core::SettingsRecord settings = data.settings;
     resetBookingStatistics(settings);
     const auto image = settings.encode();
-    const std::string settingsPath = data.workPath(core::SettingsFileName);
-    if (!core::replaceFile(settingsPath, Bytes(image.begin(), image.end()))) return false;
+    if (!core::replaceFile(data.workPath(core::SettingsFileName), Bytes(image.begin(), image.end())))
+        return ResetStep::Members;
+    return ResetStep::Both;
+}
+
+}  // namespace
+
+bool yearEndReset(core::ClubData& data) {
+    core::SettingsRecord settings = data.settings;
+    const ResetStep step = swapResetFiles(data, settings);
+    if (step != ResetStep::Nothing) data.reloadMembers();
+    if (step != ResetStep::Both) return false;
     data.settings = settings;
     data.settingsFile.close();
-    data.settingsFile.open(settingsPath);
+    data.settingsFile.open(data.workPath(core::SettingsFileName));
     return true;
 }
 
