@@ -17,6 +17,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Brackel");
+    // The desktop matches the windows to the installed desktop entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName("org.fairlow.Brackel");
     // The access screen and the menu hand over to each other; hiding one is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
 
