@@ -30,13 +30,7 @@ void writeStandIn(const std::string& folder, const char* body, bool executable =
 }
 
 std::string shippedHelpFile() {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../apps/brackel/Brackel.html";
-    if (file.is_absolute()) return file.string();
-    // Under the compiler cache __FILE__ is relative to the build folder, an ancestor of the
-    // folder the test runs in.
-    for (auto dir = std::filesystem::current_path(); dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::exists(dir / file)) return (dir / file).lexically_normal().string();
-    return file.string();
+    return (std::filesystem::path(__FILE__).parent_path() / "../../../apps/brackel/Brackel.html").string();
 }
 }  // namespace
 
