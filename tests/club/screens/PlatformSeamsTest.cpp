@@ -30,7 +30,7 @@ void writeStandIn(const std::string& folder, const char* body, bool executable =
 }
 
 std::string shippedHelpFile() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../apps/brackel/Brackel.html").string();
+    return std::string(FAIRLOW_SOURCE_DIR) + "/apps/brackel/Brackel.html";
 }
 }  // namespace
 
