@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "club/ClubContext.h"
-#include "club/ClubFolder.h"
+#include "core/ClubFolder.h"
 #include "club/RemovableDrives.h"
 #include "club/SeededRandom.h"
 #include "club/screens/ClubApp.h"
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     // The user's club folder, made on first use, so the program finds the same club however it
     // is started (from the desktop, a terminal or ./run). It is also the working folder, which
     // the tournament program started from here shares.
-    const QString clubFolder = QString::fromLocal8Bit(club::clubFolderFrom(
-        std::getenv(club::ClubFolderVariable), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    const QString clubFolder = QString::fromLocal8Bit(core::clubFolderFrom(
+        std::getenv(core::ClubFolderVariable), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     if (clubFolder.isEmpty() || !QDir().mkpath(clubFolder) || !QDir::setCurrent(clubFolder)) {
         prompts.tell(("Club Folder Not Available: " + clubFolder).toStdString());
         return 1;

@@ -1,10 +1,11 @@
 #pragma once
 // The club folder the club program works in: settings.txt, and the data files unless the
 // host-directory setting names another folder. It is the user's data folder for the program,
-// so an installed program started from the desktop finds the same club every time.
+// so an installed program started from the desktop finds the same club every time; the
+// tournament program started from the club program works there too.
 #include <string>
 
-namespace club {
+namespace core {
 
 inline constexpr const char* ClubFolderVariable = "BRACKEL_CLUB_DIR";
 
@@ -13,4 +14,4 @@ inline constexpr const char* ClubFolderVariable = "BRACKEL_CLUB_DIR";
 // Null stands for an unset variable. Empty when no folder can be formed (no home either).
 std::string clubFolderFrom(const char* clubDir, const char* xdgDataHome, const char* home);
 
-}  // namespace club
+}  // namespace core

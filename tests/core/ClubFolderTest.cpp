@@ -1,7 +1,7 @@
 // The club folder the program works in, from BRACKEL_CLUB_DIR, XDG_DATA_HOME and HOME.
 #include <gtest/gtest.h>
 
-#include "club/ClubFolder.h"
+#include "core/ClubFolder.h"
 
 TEST(ClubFolder, TheOverrideThenTheUsersDataFolder) {
     struct Case {
@@ -25,6 +25,6 @@ TEST(ClubFolder, TheOverrideThenTheUsersDataFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        EXPECT_EQ(club::clubFolderFrom(c.clubDir, c.xdgDataHome, c.home), c.folder);
+        EXPECT_EQ(core::clubFolderFrom(c.clubDir, c.xdgDataHome, c.home), c.folder);
     }
 }

@@ -1,6 +1,6 @@
-#include "club/ClubFolder.h"
+#include "core/ClubFolder.h"
 
-namespace club {
+namespace core {
 
 std::string clubFolderFrom(const char* clubDir, const char* xdgDataHome, const char* home) {
     if (clubDir && *clubDir) return clubDir;
@@ -18,4 +18,4 @@ std::string clubFolderFrom(const char* clubDir, const char* xdgDataHome, const c
     return data + "brackel/club";
 }
 
-}  // namespace club
+}  // namespace core
