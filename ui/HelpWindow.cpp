@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "ui/HelpFile.h"
 #include "ui/Screen.h"
 
 namespace ui {
@@ -15,7 +16,7 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& title) : file_(he
 HelpWindow::~HelpWindow() = default;
 
 QString HelpWindow::helpFileIn(const QString& folder, const QString& fileName) {
-    return QDir(folder).filePath(fileName);
+    return helpFileFor(folder, fileName);
 }
 
 void HelpWindow::showContents() {

@@ -10,6 +10,7 @@
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/MembershipDataScreen.h"
+#include "club/screens/PurgeScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "club/screens/SelectionScreen.h"
@@ -46,6 +47,8 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.openCourseMaintenance = [this] { openFromMenu<CourseMaintenanceScreen>(); };
     nav_.openMembership = [this] { openFromMenu<MembershipDataScreen>(); };
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
+    nav_.openPurgeRecords = [this] { openFromMenu<PurgeScreen>(); };
+    nav_.openYearEndReset = [this] { runYearEndReset(ctx_); };
     nav_.openScoresheet = [this](ScoresheetUse use) {
         // An open scoresheet is put away first, without returning anywhere.
         scoresheet_.reset();

@@ -23,6 +23,12 @@ using core::PromptAnswer;
 using core::PromptButtons;
 using core::PromptIcon;
 
+// The operator's word that no other computer uses the shared files while a purge rewrites them.
+bool sharingStopped(core::Prompts& prompts) {
+    return prompts.ask("Discontinue Sharing Files Before Purging", PromptButtons::OkCancel, PromptIcon::Critical) ==
+           PromptAnswer::Ok;
+}
+
 template <typename F>
 std::function<bool()> has(const F& slot) {
     return [&slot] { return static_cast<bool>(slot); };
@@ -137,8 +143,13 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
     addItem(setup, "&Year-End Reset", "yearEndResetItem", has(n.openYearEndReset),
             [this] { open("", nav_.openYearEndReset); });
     QMenu* purgeMenu = addMenu(setup, "&Purge Records", "purgeMenu");
-    addItem(purgeMenu, "&Membership", "purgeMembershipItem", has(n.openPurge), [this] { purge("M", false); });
-    addItem(purgeMenu, "&Golf Courses", "purgeCoursesItem", has(n.openPurge), [this] { purge("G", false); });
+    // These rewrite shared files as the tee-time purges do, so they warn the same way.
+    addItem(purgeMenu, "&Membership", "purgeMembershipItem", has(n.openPurgeRecords), [this] {
+        if (sharingStopped(ctx_.prompts)) open("M", nav_.openPurgeRecords);
+    });
+    addItem(purgeMenu, "&Golf Courses", "purgeCoursesItem", has(n.openPurgeRecords), [this] {
+        if (sharingStopped(ctx_.prompts)) open("G", nav_.openPurgeRecords);
+    });
     addItem(purgeMenu, "&Reserved Times", "purgeReservedTimesItem", has(n.openPurge), [this] { purge("R", true); });
     addItem(purgeMenu, "&Tee Times", "purgeTeeTimesItem", has(n.openPurge), [this] { purge("T", true); });
     addItem(setup, "&Reset Indexes", "resetIndexesItem", nullptr, [this] { resetIndexes(); });

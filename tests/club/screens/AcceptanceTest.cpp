@@ -96,7 +96,7 @@ std::vector<char> bytesOf(const std::string& path) {
 }
 
 // The screens the program opens anew each time and that delete themselves when they close.
-const QStringList OpenedScreens{"scr", "gcr", "adm", "sup", "sav", "sel", "shw"};
+const QStringList OpenedScreens{"scr", "gcr", "adm", "sup", "sav", "sel", "shw", "pgm"};
 
 QWidget* shown(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -940,4 +940,61 @@ TEST_F(Acceptance, ANewSecretaryWalksTheClubFromTheKeyboardAndClosesEveryWindowW
 
     qApp->removeEventFilter(&noMouse);
     EXPECT_EQ(noMouse.events, 0);
+}
+
+
+TEST_F(Acceptance, PurgeAMemberAndResetTheYearFromTheKeyboardThenRestart) {
+    seed({homeCourse()}, {establishedMember(550, "SMITH", "JOHN"), establishedMember(610, "BROWN", "ANN"),
+                          establishedMember(720, "WHITE", "TOM")});
+    const std::vector<char> before = bytesOf(work.file("members.txt"));
+    start();
+    key(Qt::Key_M);
+    QWidget* mtn = active("mtn");
+    ASSERT_NE(mtn, nullptr);
+
+    // Setup > Purge Records > Membership, after the word to stop sharing the files.
+    QTest::keyClick(mtn, Qt::Key_S, Qt::AltModifier);
+    for (char c : {'p', 'm'}) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << c;
+        QTest::keyClick(popup, c);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Discontinue Sharing Files Before Purging"});
+    QWidget* pgm = active("pgm");
+    ASSERT_NE(pgm, nullptr);
+    EXPECT_EQ(pgm->windowTitle(), "Purge Membership Records");
+    alt(Qt::Key_D);
+    ASSERT_EQ(focusName(), "fullList");
+    const QStringList all = lines(pgm, "fullList");
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_TRUE(all[1].contains("SMITH"));  // BROWN, SMITH, WHITE
+    key(Qt::Key_Down);
+    enter();
+    EXPECT_EQ(label(pgm, "counterPanel"), "1");
+    alt(Qt::Key_P);
+    EXPECT_EQ(bytesOf(work.file("members.bak")), before);
+    EXPECT_EQ(lines(pgm, "fullList").size(), 2);
+    key(Qt::Key_Escape);
+
+    // Setup > Year-End Reset, confirmed.
+    ASSERT_NE(active("mtn"), nullptr);
+    menu(Qt::Key_S, 'y');
+    EXPECT_EQ(prompts.texts().back(), "This resets the ringerboard and number of games played to zero!");
+    // The fake prompts show no box, so the closed popup stays the active window: hand it back.
+    mtn->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([mtn] { return QApplication::activeWindow() == mtn; }));
+    exitProgram();
+
+    // The next start finds the two members by number and by name, their games cleared.
+    restart();
+    EXPECT_EQ(program->data.members.count(), 2);
+    EXPECT_EQ(program->data.memberIndex.findRecord(550), std::nullopt);
+    EXPECT_EQ(program->data.memberIndex.findRecord(720), 2);
+    EXPECT_EQ(stored(1).Games18, 0);
+    EXPECT_EQ(stored(1).Score[0], 83);
+    const QStringList everyone = listing("XX");
+    ASSERT_EQ(everyone.size(), 2);
+    EXPECT_TRUE(everyone[0].contains("BROWN"));
+    EXPECT_TRUE(everyone[1].contains("WHITE"));
 }

@@ -74,6 +74,7 @@ protected:
         nav.openDefaultSettings = recorder("settings");
         nav.openYearEndReset = recorder("year end");
         nav.openPurge = recorder("purge");
+        nav.openPurgeRecords = recorder("purge records");
         nav.openBackup = recorder("backup");
         nav.quit = [this] { ++quits; };
     }
@@ -174,8 +175,6 @@ TEST_F(MaintenanceMenuTest, EachItemLeavesItsModeCodeAndOpensItsScreen) {
         // "Course Listing" has no access key: it is the first line of its menu.
         {Qt::Key_G, {Qt::Key_D, Qt::Key_Return}, {"reports", "G", CallerMark::Maintenance}},
         {Qt::Key_S, {Qt::Key_Y}, {"year end", "", CallerMark::Maintenance}},
-        {Qt::Key_S, {Qt::Key_P, Qt::Key_M}, {"purge", "M", CallerMark::Maintenance}},
-        {Qt::Key_S, {Qt::Key_P, Qt::Key_G}, {"purge", "G", CallerMark::Maintenance}},
         {Qt::Key_B, {Qt::Key_S}, {"backup", "S", CallerMark::Maintenance}},
         {Qt::Key_B, {Qt::Key_R}, {"backup", "RE", CallerMark::Maintenance}},
     };
@@ -227,6 +226,22 @@ TEST_F(MaintenanceMenuTest, PurgingTimesFirstWarnsToStopSharing) {
     EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Critical);
     EXPECT_EQ(opened, (std::vector<Opened>{{"purge", "R", CallerMark::Maintenance},
                                            {"purge", "T", CallerMark::Maintenance}}));
+}
+
+// Purging members or courses rewrites shared files too, so it warns the same way first.
+TEST_F(MaintenanceMenuTest, PurgingMembersOrCoursesFirstWarnsToStopSharing) {
+    fillEverySlot();
+    show();
+    prompts.answers = {PromptAnswer::Cancel, PromptAnswer::Ok, PromptAnswer::Cancel, PromptAnswer::Ok};
+    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_M});
+    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_M});
+    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_G});
+    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_G});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>(4, "Discontinue Sharing Files Before Purging"));
+    EXPECT_EQ(prompts.asked[2].buttons, core::PromptButtons::OkCancel);
+    EXPECT_EQ(prompts.asked[2].icon, core::PromptIcon::Critical);
+    EXPECT_EQ(opened, (std::vector<Opened>{{"purge records", "M", CallerMark::Maintenance},
+                                           {"purge records", "G", CallerMark::Maintenance}}));
 }
 
 TEST_F(MaintenanceMenuTest, ResetIndexesAsksThenRebuildsTheIndexFiles) {
