@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/SafeFile.h"
+
 namespace core {
 
 std::string StartupReport::message() const {
@@ -145,6 +147,6 @@ void ClubData::rewriteMemberIndexFiles() {
     writeWholeFile(dataPath(MemberNameIndexFileName), memberIndex.nameFileImage());
 }
 
-void ClubData::rewriteTeeTimeIndexFile() { writeWholeFile(dataPath(TeeIndexFileName), teeTimeIndex.fileImage()); }
+void ClubData::rewriteTeeTimeIndexFile() { replaceFile(dataPath(TeeIndexFileName), teeTimeIndex.fileImage()); }
 
 }  // namespace core

@@ -48,9 +48,16 @@ void TeeTimeIndex::sort() {
 
 void TeeTimeIndex::rebuild(const RecordFile<TeeTimeRecord>& teeTimes) {
     entries.clear();
-    const int count = teeTimes.count();
-    for (int n = 1; n <= count; ++n)
-        entries.push_back({static_cast<std::int16_t>(n), teeTimes.read(n).value_or(TeeTimeRecord{}).TeeDate});
+    entries.reserve(static_cast<std::size_t>(teeTimes.count()));
+    // Read in blocks: one read per record made a rebuild of a full book cost many times the file read.
+    // Only TeeDate (bytes 4-7) is needed of each record.
+    teeTimes.forEachImage([this](int n, const std::uint8_t* image) {
+        const auto key = static_cast<std::int32_t>(static_cast<std::uint32_t>(image[4]) |
+                                                   (static_cast<std::uint32_t>(image[5]) << 8) |
+                                                   (static_cast<std::uint32_t>(image[6]) << 16) |
+                                                   (static_cast<std::uint32_t>(image[7]) << 24));
+        entries.push_back({static_cast<std::int16_t>(n), key});
+    });
     sort();
 }
 
