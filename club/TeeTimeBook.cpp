@@ -79,7 +79,7 @@ std::optional<RestrictedDay> TeeTimeBook::restrictedDay(std::int32_t dateKey) co
 bool confirmPurge(core::Prompts& prompts, PurgeKind kind) {
     using core::PromptAnswer;
     using core::PromptButtons;
-    if (prompts.ask(PurgeSharingQuestion, PromptButtons::OkCancel, core::PromptIcon::Exclamation, "Attention") !=
+    if (prompts.ask(PurgeSharingQuestion, PromptButtons::OkCancel, core::PromptIcon::Critical, "Attention") !=
         PromptAnswer::Ok)
         return false;
     const char* question = kind == PurgeKind::TeeTimes ? PurgeTeeTimesQuestion : PurgeReservedQuestion;

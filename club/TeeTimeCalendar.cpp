@@ -19,6 +19,14 @@ constexpr std::array<const char*, 12> ShortMonths = {"Jan", "Feb", "Mar", "Apr",
 bool validMonth(int month) { return month >= 1 && month <= 12; }
 }  // namespace
 
+ReservationMode reservationModeFor(CallerMark caller) {
+    switch (caller) {
+    case CallerMark::Maintenance: return ReservationMode::OperatorEdit;
+    case CallerMark::StartSheet: return ReservationMode::StartSheet;
+    default: return ReservationMode::Member;
+    }
+}
+
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 MonthLayout monthLayout(int year, int month) {

@@ -6,12 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "club/ClubContext.h"
 #include "core/Dates.h"
 #include "core/SettingsRecord.h"
 
 namespace club {
 
 inline constexpr int CalendarButtons = 37;
+
+// Who the calendar and the reservation sheet serve: a member who identified at the access screen,
+// the operator editing entries, or the start sheet (drawn, not booked).
+enum class ReservationMode { Member = 0, OperatorEdit = 1, StartSheet = 3 };
+ReservationMode reservationModeFor(CallerMark caller);
 
 bool leapYear(int year);
 

@@ -4,12 +4,15 @@
 
 #include "club/screens/AccessScreen.h"
 #include "club/screens/BackupScreen.h"
+#include "club/screens/CalendarScreen.h"
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/MembershipDataScreen.h"
+#include "club/screens/RestrictedTimesScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
+#include "club/screens/TeeTimeDefaultsScreen.h"
 #include "ui/Screen.h"
 
 namespace club::screens {
@@ -42,6 +45,18 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.openCourseMaintenance = [this] { openFromMenu<CourseMaintenanceScreen>(); };
     nav_.openMembership = [this] { openFromMenu<MembershipDataScreen>(); };
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
+    nav_.openTeeTimeSettings = [this] { openFromMenu<TeeTimeDefaultsScreen>(); };
+    nav_.openRestrictedTimes = [this] { openFromMenu<RestrictedTimesScreen>(); };
+    // The calendar is the door to every tee-time function; who opened it decides the mode.
+    nav_.openReservations = [this] {
+        const ReservationMode mode = reservationModeFor(ctx_.caller);
+        auto* calendar = new CalendarScreen(ctx_, nav_, mode);
+        calendar->setAttribute(Qt::WA_DeleteOnClose);
+        if (mode != ReservationMode::Member) maintenance_->showMinimized();
+        calendar->show();
+        calendar->raise();
+        calendar->activateWindow();
+    };
     nav_.openScoresheet = [this](ScoresheetUse use) {
         // An open scoresheet is put away first, without returning anywhere.
         scoresheet_.reset();

@@ -3,6 +3,7 @@
 // that serves it; a slot left empty tells the user plainly that the function is not there yet.
 #include <functional>
 
+#include "club/TeeTimeCalendar.h"
 #include "core/Seams.h"
 
 namespace club::screens {
@@ -16,6 +17,7 @@ struct Navigator {
     std::function<void()> showMaintenance;        // restore the maintenance menu when a screen it opened closes
     std::function<void()> openScoreEntry;         // member mode: the current member is set in the context
     std::function<void()> openReservations;       // tee-time calendar for the current member
+    std::function<void(ReservationMode, std::int32_t)> openReservationDay;  // the sheet of a day the calendar accepted
     std::function<void(ScoresheetUse)> openScoresheet;
     std::function<void()> openDefaultSettings;
     std::function<void()> openCourseMaintenance;  // mode code "A" or "E" in the context
