@@ -179,8 +179,8 @@ QWidget* RestrictedTimesScreen::buildTournamentsPage() {
     tournamentGrid_->setColumnWidth(4, fm.horizontalAdvance("Plyrs") + 16);
     fitGrid(tournamentGrid_);
 
-    start_ = ui::fitNumberBox(ui::makeBox("startBox", 5, core::KeyMode::Digits, prompts, page), 6);
-    end_ = ui::fitNumberBox(ui::makeBox("endBox", 5, core::KeyMode::Digits, prompts, page), 6);
+    start_ = ui::fitNumberBox(ui::makeBox("startBox", 8, core::KeyMode::Digits, prompts, page), 8);
+    end_ = ui::fitNumberBox(ui::makeBox("endBox", 8, core::KeyMode::Digits, prompts, page), 8);
     name_ = ui::makeBox("nameBox", 25, core::KeyMode::Upper, prompts, page);
     name_->setFixedWidth(tournamentGrid_->columnWidth(2));
     players_ = ui::fitNumberBox(ui::makeBox("playersBox", 3, core::KeyMode::Upper, prompts, page), 3);
