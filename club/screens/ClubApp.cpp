@@ -9,6 +9,7 @@
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/MembershipDataScreen.h"
+#include "club/screens/ReservationScreen.h"
 #include "club/screens/RestrictedTimesScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
@@ -56,6 +57,22 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
         calendar->show();
         calendar->raise();
         calendar->activateWindow();
+    };
+    nav_.openReservationDay = [this](ReservationMode mode, std::int32_t dayKey) {
+        if (mode == ReservationMode::StartSheet) {
+            {
+                // The start sheet draws the day (a draw day gets its times) and is never shown.
+                ReservationScreen sheet(ctx_, nav_, mode, dayKey, &note_);
+            }
+            Navigator::go(nav_.printStartSheet, ctx_.prompts, dayKey);
+            nav_.showMaintenance();
+            return;
+        }
+        auto* screen = new ReservationScreen(ctx_, nav_, mode, dayKey, &note_);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        screen->raise();
+        screen->activateWindow();
     };
     nav_.openScoresheet = [this](ScoresheetUse use) {
         // An open scoresheet is put away first, without returning anywhere.
