@@ -257,12 +257,20 @@ void ReservationScreen::clearEntries() {
 
 void ReservationScreen::rowChosen(int r) {
     if (r < 0 || r >= static_cast<int>(sheet_.rows.size())) return;
-    const SheetRow& row = sheet_.rows[static_cast<std::size_t>(r)];
+    SheetRow row = sheet_.rows[static_cast<std::size_t>(r)];
     if (mode_ != ReservationMode::OperatorEdit && (row.mark == "T" || row.mark == "R")) {
         showNote(RestrictedTimeNote);
         ctx_.prompts.beep();
         selected_ = 0;
         return;
+    }
+    if (row.recordNo != 0 && mode_ == ReservationMode::OperatorEdit) {
+        // The operator works on the booker's behalf; choosing the booker redraws the day.
+        if (const DayBooking* b = sheet_.booking(row.recordNo)) {
+            chooseMember(b->record.BookerNumber);
+            for (std::size_t i = 0; i < sheet_.rows.size(); ++i)
+                if (sheet_.rows[i].recordNo == row.recordNo) r = static_cast<int>(i);
+        }
     }
     clickedTime_ = row.time;
     clickedPlayers_ = row.players;
@@ -275,13 +283,6 @@ void ReservationScreen::rowChosen(int r) {
         // The booking this row shows, not merely the first at its time.
         selected_ = row.recordNo;
         const DayBooking* b = sheet_.booking(row.recordNo);
-        if (b && mode_ == ReservationMode::OperatorEdit) {
-            memberBox_->setText(QString::number(b->record.BookerNumber));
-            chooseMember(b->record.BookerNumber);
-            selected_ = row.recordNo;
-            clickedTime_ = row.time;
-            clickedPlayers_ = row.players;
-        }
         if (b && isGuestEntry(b->record.BookerNumber, ctx_.data.settings)) {
             guestName1_->setText(ui::fromRecord(b->record.Name1.trimmed()));
             guestName2_->setText(ui::fromRecord(b->record.Name2.trimmed()));
@@ -292,7 +293,7 @@ void ReservationScreen::rowChosen(int r) {
             names_[2]->setText(ui::fromRecord(b->record.Name4.trimmed()));
         }
     }
-    grid_->selectRow(r);
+    grid_->setCurrentCell(r, TimeColumn);
     players_->setFocus();
     players_->selectAll();
 }
