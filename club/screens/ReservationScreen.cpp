@@ -54,7 +54,7 @@ ReservationScreen::ReservationScreen(ClubContext& ctx, const Navigator& nav, Res
         memberBox_->setFixedWidth(memberBox_->fontMetrics().horizontalAdvance("WWWWWW") + 12);
         memberList_ = ui::makePickList("memberList", 4, 32, this);
         memberList_->setFocusPolicy(Qt::StrongFocus);
-        who->addWidget(ui::makeCaption("&Member/Guest", memberBox_));
+        who->addWidget(ui::makeCaption("&Member/Guest", memberBox_), 0, Qt::AlignTop);
         who->addWidget(memberBox_, 0, Qt::AlignTop);
         who->addWidget(memberList_, 1);
         connect(memberList_, &QListWidget::itemClicked, this,

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include "club/TeeTimeBook.h"
+#include "club/screens/AccessScreen.h"
+#include "club/screens/MaintenanceMenu.h"
 #include "club/screens/ReservationScreen.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
@@ -225,4 +227,39 @@ TEST_F(ReservationScreenTest, OperatorPicksTheGuestEntryAndBooksForAGuest) {
     EXPECT_EQ(find<QLineEdit>("memberBox")->text(), "20");
     EXPECT_EQ(screen->currentNumber(), 20);
     EXPECT_EQ(screen->selectedBooking(), 2);
+}
+
+TEST_F(ReservationScreenTest, DateKeyGoesBackToTheCalendarInTheSameMode) {
+    int calendars = 0;
+    CallerMark caller{};
+    nav.openReservations = [&] {
+        ++calendars;
+        caller = ctx.caller;
+    };
+    open(ReservationMode::OperatorEdit, 0);
+    ctx.caller = CallerMark::AccessScreen;
+    QTest::keyClick(grid(), Qt::Key_F3);
+    EXPECT_EQ(calendars, 1);
+    EXPECT_EQ(caller, CallerMark::Maintenance);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(menuShown, 0);  // the calendar, not the menu, comes next
+}
+
+TEST(ReservationStartSheet, DrawsTheDayWithoutShowingItAndSaysPrintingIsNotThereYet) {
+    ClubProgramFixture f;
+    writeSettings(f.dir, [](core::SettingsRecord& s) { s.RandomDay = "IRIIIII"; });  // Monday: a draw day
+    f.app.start();
+    core::TeeTimeRecord t;
+    t.TeeDate = Monday;
+    t.TeeTime = 700;
+    t.Players = 4;
+    t.Status = " ";
+    club::TeeTimeBook(f.data).append(t, false);
+    f.app.navigator().openReservationDay(ReservationMode::StartSheet, Monday);
+    EXPECT_EQ(visibleWindow("rsv"), nullptr);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{club::screens::Navigator::NotAvailableMessage});
+    EXPECT_EQ(f.data.teeTimes.read(1)->TeeTime, 360);  // drawn onto the first slot
+    EXPECT_NE(visibleWindow("mtn"), nullptr);
+    f.app.maintenance().hide();
+    f.app.access().hide();
 }
