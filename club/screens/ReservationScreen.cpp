@@ -253,6 +253,7 @@ void ReservationScreen::clearEntries() {
     clickedTime_ = 0;
     clickedPlayers_ = 0;
     selected_ = 0;
+    hints_->setHint(teeTime_, " Click on list for tee-time!");
 }
 
 void ReservationScreen::rowChosen(int r) {
