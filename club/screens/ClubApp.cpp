@@ -6,14 +6,18 @@
 #include "club/StartSheet.h"
 #include "club/screens/AccessScreen.h"
 #include "club/screens/BackupScreen.h"
+#include "club/screens/CalendarScreen.h"
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/MembershipDataScreen.h"
 #include "club/screens/PurgeScreen.h"
+#include "club/screens/ReservationScreen.h"
+#include "club/screens/RestrictedTimesScreen.h"
 #include "club/screens/ScoreEntryScreen.h"
 #include "club/screens/ScoresheetScreen.h"
 #include "club/screens/SelectionScreen.h"
+#include "club/screens/TeeTimeDefaultsScreen.h"
 #include "ui/PrintedReports.h"
 #include "ui/Screen.h"
 
@@ -49,6 +53,34 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
     nav_.openPurgeRecords = [this] { openFromMenu<PurgeScreen>(); };
     nav_.openYearEndReset = [this] { runYearEndReset(ctx_); };
+    nav_.openTeeTimeSettings = [this] { openFromMenu<TeeTimeDefaultsScreen>(); };
+    nav_.openRestrictedTimes = [this] { openFromMenu<RestrictedTimesScreen>(); };
+    // The calendar is the door to every tee-time function; who opened it decides the mode.
+    nav_.openReservations = [this] {
+        const ReservationMode mode = reservationModeFor(ctx_.caller);
+        auto* calendar = new CalendarScreen(ctx_, nav_, mode);
+        calendar->setAttribute(Qt::WA_DeleteOnClose);
+        if (mode != ReservationMode::Member) maintenance_->showMinimized();
+        calendar->show();
+        calendar->raise();
+        calendar->activateWindow();
+    };
+    nav_.openReservationDay = [this](ReservationMode mode, std::int32_t dayKey) {
+        if (mode == ReservationMode::StartSheet) {
+            {
+                // The start sheet draws the day (a draw day gets its times) and is never shown.
+                ReservationScreen sheet(ctx_, nav_, mode, dayKey, &note_);
+            }
+            Navigator::go(nav_.printStartSheet, ctx_.prompts, dayKey);
+            nav_.showMaintenance();
+            return;
+        }
+        auto* screen = new ReservationScreen(ctx_, nav_, mode, dayKey, &note_);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        screen->raise();
+        screen->activateWindow();
+    };
     nav_.openScoresheet = [this](ScoresheetUse use) {
         // An open scoresheet is put away first, without returning anywhere.
         scoresheet_.reset();

@@ -12,6 +12,7 @@
 
 #include "club/Maintenance.h"
 #include "club/ProgramInfo.h"
+#include "club/TeeTimeBook.h"
 #include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/Screen.h"
@@ -150,8 +151,9 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
     addItem(purgeMenu, "&Golf Courses", "purgeCoursesItem", has(n.openPurgeRecords), [this] {
         if (sharingStopped(ctx_.prompts)) open("G", nav_.openPurgeRecords);
     });
-    addItem(purgeMenu, "&Reserved Times", "purgeReservedTimesItem", has(n.openPurge), [this] { purge("R", true); });
-    addItem(purgeMenu, "&Tee Times", "purgeTeeTimesItem", has(n.openPurge), [this] { purge("T", true); });
+    addItem(purgeMenu, "&Reserved Times", "purgeReservedTimesItem", nullptr,
+            [this] { purgeOldTimes(PurgeKind::ReservedTimes); });
+    addItem(purgeMenu, "&Tee Times", "purgeTeeTimesItem", nullptr, [this] { purgeOldTimes(PurgeKind::TeeTimes); });
     addItem(setup, "&Reset Indexes", "resetIndexesItem", nullptr, [this] { resetIndexes(); });
     addItem(setup, "&About", "aboutItem", nullptr, [this] { about(); });
 
@@ -199,6 +201,22 @@ void MaintenanceMenu::purge(const char* modeCode, bool warn) {
                                  PromptIcon::Critical) != PromptAnswer::Ok)
         return;
     open(modeCode, nav_.openPurge);
+}
+
+void MaintenanceMenu::purgeOldTimes(PurgeKind kind) {
+    // No selection screen: both questions, then the records older than a week go into the .bak.
+    ctx_.modeCode = kind == PurgeKind::TeeTimes ? "T" : "R";
+    if (!confirmPurge(ctx_.prompts, kind)) {
+        ctx_.modeCode.clear();
+        return;
+    }
+    PurgeResult result;
+    {
+        ui::BusyCursor busy;
+        result = purgeOldRecords(ctx_.data, kind, ctx_.clock.today());
+    }
+    ctx_.modeCode.clear();
+    if (!result.done) ctx_.prompts.tell("Purge Not Completed! No Records Were Removed.");
 }
 
 void MaintenanceMenu::resetIndexes() {

@@ -7,6 +7,7 @@
 
 #include "club/ClubContext.h"
 #include "club/Platform.h"
+#include "club/TeeTimeBook.h"
 #include "club/screens/Navigator.h"
 
 class QAction;
@@ -41,6 +42,7 @@ private:
     QMenu* addMenu(QMenu* parent, const char* caption, const char* name);
     void open(const char* modeCode, const std::function<void()>& slot);
     void purge(const char* modeCode, bool warn);
+    void purgeOldTimes(PurgeKind kind);
     void resetIndexes();
     void about();
     void startTournament();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "club/TeeTimeCalendar.h"
 #include "core/Seams.h"
 
 namespace club::screens {
@@ -17,6 +18,8 @@ struct Navigator {
     std::function<void()> showMaintenance;        // restore the maintenance menu when a screen it opened closes
     std::function<void()> openScoreEntry;         // member mode: the current member is set in the context
     std::function<void()> openReservations;       // tee-time calendar for the current member
+    std::function<void(ReservationMode, std::int32_t)> openReservationDay;  // the sheet of a day the calendar accepted
+    std::function<void(std::int32_t)> printStartSheet;  // the start sheet of a day (drawn by the reservation sheet)
     std::function<void(ScoresheetUse)> openScoresheet;
     std::function<void()> openDefaultSettings;
     std::function<void()> openCourseMaintenance;  // mode code "A" or "E" in the context

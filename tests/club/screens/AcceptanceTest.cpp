@@ -23,6 +23,7 @@
 #include "core/ClubData.h"
 #include "core/Dates.h"
 #include "core/RecordFile.h"
+#include "support/ClubBuilders.h"
 #include "support/ClubDoubles.h"
 #include "support/Doubles.h"
 
@@ -96,7 +97,7 @@ std::vector<char> bytesOf(const std::string& path) {
 }
 
 // The screens the program opens anew each time and that delete themselves when they close.
-const QStringList OpenedScreens{"scr", "gcr", "adm", "sup", "sav", "sel", "shw", "pgm"};
+const QStringList OpenedScreens{"scr", "gcr", "adm", "sup", "sav", "sel", "shw", "pgm", "skd", "rsv"};
 
 QWidget* shown(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -997,4 +998,61 @@ TEST_F(Acceptance, PurgeAMemberAndResetTheYearFromTheKeyboardThenRestart) {
     ASSERT_EQ(everyone.size(), 2);
     EXPECT_TRUE(everyone[0].contains("BROWN"));
     EXPECT_TRUE(everyone[1].contains("WHITE"));
+}
+
+
+TEST_F(Acceptance, MemberBooksATeeTimeFromTheAccessScreenAndCancelsIt) {
+    seed({homeCourse()}, {establishedMember(123, "SMITH", "PAT")});
+    testing_support::writeSettings(work, [](core::SettingsRecord& s) {
+        s.EntryMode = "M";
+        s.MaxLeadDays = 7;
+        s.FirstTeeTime = 360;
+        s.LastTeeTime = 1079;
+        s.RandomDay = "IIIIIII";
+    });
+    start();
+    // R, the membership number, the 14th on the calendar.
+    key(Qt::Key_R);
+    typeEnter("123");
+    ASSERT_NE(active("skd"), nullptr);
+    typeEnter("14");
+    QWidget* sheet = active("rsv");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "Tee Time Reservation For Monday, Dec 14, 2026");
+    auto name = [&](int row) {
+        auto* item = in<QTableWidget>(sheet, "dayGrid")->item(row, 4);
+        return item ? item->text() : QString();
+    };
+    // A row with the arrows, Enter, the party size and F2.
+    EXPECT_EQ(focusName(), "dayGrid");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    enter();
+    EXPECT_EQ(focusName(), "playersBox");
+    type("4");
+    key(Qt::Key_F2);
+    core::RecordFile<core::TeeTimeRecord> book;
+    ASSERT_EQ(book.open(work.file("ttimes.txt")), 0);
+    ASSERT_EQ(book.count(), 1);
+    EXPECT_EQ(book.read(1)->TeeTime, 375);
+    EXPECT_EQ(book.read(1)->Players, 4);
+    EXPECT_EQ(book.read(1)->BookerNumber, 123);
+    EXPECT_EQ(book.read(1)->TeeDate, core::dateKey(core::Date{2026, 12, 14}));
+    EXPECT_EQ(stored(1).TeeTimeCount, 1);
+    EXPECT_EQ(core::TeeTimeIndex::entriesFrom(core::readWholeFile(work.file("index.txt")).value()).size(), 1u);
+    EXPECT_EQ(name(2), "SMITH PAT");
+    // Cancel it: the row again, back to the grid, Del.
+    EXPECT_EQ(focusName(), "dayGrid");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    enter();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "dayGrid");
+    key(Qt::Key_Delete);
+    EXPECT_EQ(book.read(1)->Status.str(), "C");
+    EXPECT_EQ(stored(1).TeeTimeCount, 0);
+    EXPECT_EQ(name(2), "");
+    key(Qt::Key_F4);
+    EXPECT_NE(active("ads"), nullptr);
+    EXPECT_TRUE(prompts.asked.empty()) << ::testing::PrintToString(prompts.texts());
 }

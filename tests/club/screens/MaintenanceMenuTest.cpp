@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "club/TeeTimeBook.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "core/RecordFile.h"
 #include "support/ClubDoubles.h"
@@ -110,8 +111,8 @@ TEST_F(MaintenanceMenuTest, TreeCaptionsAndItemsWithoutTheirScreenDisabled) {
         {"addCourseItem", "&Add New Course", false},         {"editCourseItem", "&Edit Course", false},
         {"courseListingItem", "Course Listing", false},      {"defaultSettingsItem", "&Default Settings", false},
         {"yearEndResetItem", "&Year-End Reset", false},      {"purgeMembershipItem", "&Membership", false},
-        {"purgeCoursesItem", "&Golf Courses", false},        {"purgeReservedTimesItem", "&Reserved Times", false},
-        {"purgeTeeTimesItem", "&Tee Times", false},          {"resetIndexesItem", "&Reset Indexes", true},
+        {"purgeCoursesItem", "&Golf Courses", false},        {"purgeReservedTimesItem", "&Reserved Times", true},
+        {"purgeTeeTimesItem", "&Tee Times", true},          {"resetIndexesItem", "&Reset Indexes", true},
         {"aboutItem", "&About", true},                       {"tournamentsItem", "&Tournaments", true},
         {"saveFilesItem", "&Save Files", false},             {"restoreFilesItem", "&Restore Files", false},
         {"helpItem", "&Help", true},                         {"exitItem", "&Exit", true},
@@ -213,19 +214,43 @@ TEST_F(MaintenanceMenuTest, NoCoursesRefusesAddMemberAndEditCourse) {
                                            {"courses", "A", CallerMark::Maintenance}}));
 }
 
-TEST_F(MaintenanceMenuTest, PurgingTimesFirstWarnsToStopSharing) {
+TEST_F(MaintenanceMenuTest, PurgingTimesAsksTwiceThenDropsRecordsOlderThanAWeek) {
     fillEverySlot();
+    // Today is 13 December 2026: the 6th and earlier go, the 7th stays.
+    for (int day : {1, 6, 7, 20}) {
+        core::TeeTimeRecord t;
+        t.TeeDate = core::dateKey(core::Date{2026, 12, day});
+        club::TeeTimeBook(data).append(t, false);
+        core::RestrictedTimeRecord r;
+        r.TournDate = t.TeeDate;
+        data.restrictedTimes.append(r);
+    }
+    const auto bytes = [this](const char* name) { return core::readWholeFile(dir.file(name)).value_or(std::vector<std::uint8_t>{}); };
+    const auto teeBefore = bytes("ttimes.txt"), reservedBefore = bytes("rtimes.txt"), indexBefore = bytes("index.txt");
     show();
-    prompts.answers = {PromptAnswer::Cancel, PromptAnswer::Ok, PromptAnswer::Cancel, PromptAnswer::Ok};
-    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_R});
-    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_R});
+    prompts.answers = {PromptAnswer::Cancel, PromptAnswer::Ok, PromptAnswer::Cancel};
     choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_T});
     choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_T});
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>(4, "Discontinue Sharing Files Before Purging"));
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Discontinue Sharing Files Before Purging",
+                                                         "Discontinue Sharing Files Before Purging",
+                                                         "This Deletes Tee-Times Older Than -7 Days!"}));
     EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::OkCancel);
-    EXPECT_EQ(prompts.asked[0].icon, core::PromptIcon::Critical);
-    EXPECT_EQ(opened, (std::vector<Opened>{{"purge", "R", CallerMark::Maintenance},
-                                           {"purge", "T", CallerMark::Maintenance}}));
+    EXPECT_EQ(prompts.asked[2].title, "Attention!");
+    EXPECT_EQ(bytes("ttimes.txt"), teeBefore);
+    EXPECT_EQ(bytes("index.txt"), indexBefore);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("ttimes.bak")));
+    EXPECT_TRUE(ctx.modeCode.empty());
+
+    prompts.asked.clear();
+    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_T});
+    EXPECT_EQ(data.teeTimes.count(), 2);
+    EXPECT_EQ(bytes("ttimes.bak"), teeBefore);
+    EXPECT_EQ(bytes("rtimes.txt"), reservedBefore);
+    choose(menu.get(), Qt::Key_S, {Qt::Key_P, Qt::Key_R});
+    EXPECT_EQ(prompts.asked.back().text, "This Deletes Reserved Times Older Than -7 Days!");
+    EXPECT_EQ(data.restrictedTimes.count(), 2);
+    EXPECT_EQ(bytes("rtimes.bak"), reservedBefore);
+    EXPECT_TRUE(opened.empty());  // no selection screen for these two
 }
 
 // Purging members or courses rewrites shared files too, so it warns the same way first.
