@@ -76,22 +76,22 @@ std::optional<RestrictedDay> TeeTimeBook::restrictedDay(std::int32_t dateKey) co
     return found;
 }
 
-bool confirmPurge(core::Prompts& prompts, PurgeKind kind) {
+bool confirmPurge(core::Prompts& prompts, OldTimesKind kind) {
     using core::PromptAnswer;
     using core::PromptButtons;
     if (prompts.ask(PurgeSharingQuestion, PromptButtons::OkCancel, core::PromptIcon::Critical, "Attention") !=
         PromptAnswer::Ok)
         return false;
-    const char* question = kind == PurgeKind::TeeTimes ? PurgeTeeTimesQuestion : PurgeReservedQuestion;
+    const char* question = kind == OldTimesKind::TeeTimes ? PurgeTeeTimesQuestion : PurgeReservedQuestion;
     return prompts.ask(question, PromptButtons::OkCancel, core::PromptIcon::Exclamation, "Attention!") ==
            PromptAnswer::Ok;
 }
 
 namespace {
 template <typename Rec>
-PurgeResult purgeFile(core::ClubData& data, core::RecordFile<Rec>& file, const char* name, const char* backupName,
+OldTimesPurge purgeFile(core::ClubData& data, core::RecordFile<Rec>& file, const char* name, const char* backupName,
                       std::size_t dateOffset, std::int32_t cutoff, std::vector<std::int32_t>& keptKeys) {
-    PurgeResult result;
+    OldTimesPurge result;
     const std::string path = data.dataPath(name);
     // The file as it is now, not as this program opened it: a purge by another computer has replaced it.
     file.close();
@@ -115,14 +115,14 @@ PurgeResult purgeFile(core::ClubData& data, core::RecordFile<Rec>& file, const c
 }
 }  // namespace
 
-PurgeResult purgeOldRecords(core::ClubData& data, PurgeKind kind, const core::Date& today) {
+OldTimesPurge purgeOldRecords(core::ClubData& data, OldTimesKind kind, const core::Date& today) {
     core::FolderLock lock(data.dataPath(""));
     const std::int32_t cutoff = purgeCutoff(today);
     std::vector<std::int32_t> keys;
-    if (kind == PurgeKind::ReservedTimes)
+    if (kind == OldTimesKind::ReservedTimes)
         return purgeFile(data, data.restrictedTimes, core::RestrictedFileName, "rtimes.bak", TournDateOffset, cutoff,
                          keys);
-    PurgeResult result =
+    OldTimesPurge result =
         purgeFile(data, data.teeTimes, core::TeeTimesFileName, "ttimes.bak", TeeDateOffset, cutoff, keys);
     if (!result.done) {
         // The old file is still in place: so is its index.

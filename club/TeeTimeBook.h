@@ -72,16 +72,16 @@ private:
 
 // ---- purges of old records ----
 
-enum class PurgeKind { TeeTimes, ReservedTimes };
+enum class OldTimesKind { TeeTimes, ReservedTimes };
 
 inline constexpr const char* PurgeSharingQuestion = "Discontinue Sharing Files Before Purging";
 inline constexpr const char* PurgeTeeTimesQuestion = "This Deletes Tee-Times Older Than -7 Days!";
 inline constexpr const char* PurgeReservedQuestion = "This Deletes Reserved Times Older Than -7 Days!";
 
 // Both questions of a purge, in order; false when either was cancelled.
-bool confirmPurge(core::Prompts& prompts, PurgeKind kind);
+bool confirmPurge(core::Prompts& prompts, OldTimesKind kind);
 
-struct PurgeResult {
+struct OldTimesPurge {
     bool done = false;  // false: the files are as they were (a step failed)
     int kept = 0;
     int dropped = 0;
@@ -91,7 +91,7 @@ struct PurgeResult {
 // 3rd the records from day number 29 of the previous month on stay), cancelled ones included, in
 // order. The old file ends as .bak; at every moment the file is the whole old or the whole new
 // one. For ttimes.txt the index is rebuilt from the kept records and index.txt replaced.
-PurgeResult purgeOldRecords(core::ClubData& data, PurgeKind kind, const core::Date& today);
+OldTimesPurge purgeOldRecords(core::ClubData& data, OldTimesKind kind, const core::Date& today);
 
 // Records whose date key is above this are kept by a purge on that day.
 inline std::int32_t purgeCutoff(const core::Date& today) { return core::dateKey(today) - 7; }

@@ -152,8 +152,8 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
         if (sharingStopped(ctx_.prompts)) open("G", nav_.openPurgeRecords);
     });
     addItem(purgeMenu, "&Reserved Times", "purgeReservedTimesItem", nullptr,
-            [this] { purgeOldTimes(PurgeKind::ReservedTimes); });
-    addItem(purgeMenu, "&Tee Times", "purgeTeeTimesItem", nullptr, [this] { purgeOldTimes(PurgeKind::TeeTimes); });
+            [this] { purgeOldTimes(OldTimesKind::ReservedTimes); });
+    addItem(purgeMenu, "&Tee Times", "purgeTeeTimesItem", nullptr, [this] { purgeOldTimes(OldTimesKind::TeeTimes); });
     addItem(setup, "&Reset Indexes", "resetIndexesItem", nullptr, [this] { resetIndexes(); });
     addItem(setup, "&About", "aboutItem", nullptr, [this] { about(); });
 
@@ -203,14 +203,14 @@ void MaintenanceMenu::purge(const char* modeCode, bool warn) {
     open(modeCode, nav_.openPurge);
 }
 
-void MaintenanceMenu::purgeOldTimes(PurgeKind kind) {
+void MaintenanceMenu::purgeOldTimes(OldTimesKind kind) {
     // No selection screen: both questions, then the records older than a week go into the .bak.
-    ctx_.modeCode = kind == PurgeKind::TeeTimes ? "T" : "R";
+    ctx_.modeCode = kind == OldTimesKind::TeeTimes ? "T" : "R";
     if (!confirmPurge(ctx_.prompts, kind)) {
         ctx_.modeCode.clear();
         return;
     }
-    PurgeResult result;
+    OldTimesPurge result;
     {
         ui::BusyCursor busy;
         result = purgeOldRecords(ctx_.data, kind, ctx_.clock.today());

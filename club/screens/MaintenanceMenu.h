@@ -42,7 +42,7 @@ private:
     QMenu* addMenu(QMenu* parent, const char* caption, const char* name);
     void open(const char* modeCode, const std::function<void()>& slot);
     void purge(const char* modeCode, bool warn);
-    void purgeOldTimes(PurgeKind kind);
+    void purgeOldTimes(OldTimesKind kind);
     void resetIndexes();
     void about();
     void startTournament();

@@ -32,7 +32,6 @@ struct Navigator {
     std::function<void()> openTotalBookings;      // mode code "DI" (screen) or "PR" (printer) in the context
     std::function<void()> openYearEndReset;
     std::function<void()> openPurge;              // mode code "R" or "T" in the context
-    std::function<void(std::int32_t)> printStartSheet;  // the start sheet of the day with this date key
     std::function<void()> openPurgeRecords;       // Purge Records screen; mode code "M" or "G" in the context
 
     static constexpr const char* NotAvailableMessage = "This function is not available yet.";

@@ -15,7 +15,7 @@
 
 using namespace core;
 using club::AppendOutcome;
-using club::PurgeKind;
+using club::OldTimesKind;
 using club::TeeTimeBook;
 using testing_support::FakePrompts;
 using testing_support::TempDir;
@@ -200,7 +200,7 @@ struct PurgeFolder {
 TEST(TeeTimePurge, OnTheThirdKeepsFromTheTwentyNinthOfThePreviousMonthCancelledOnesToo) {
     PurgeFolder f;
     const Bytes old = bytesOf(f.dir.file("ttimes.txt"));
-    auto r = club::purgeOldRecords(f.data, PurgeKind::TeeTimes, f.today);
+    auto r = club::purgeOldRecords(f.data, OldTimesKind::TeeTimes, f.today);
     EXPECT_TRUE(r.done);
     EXPECT_EQ(r.kept, 4);
     EXPECT_EQ(r.dropped, 3);
@@ -212,7 +212,7 @@ TEST(TeeTimePurge, OnTheThirdKeepsFromTheTwentyNinthOfThePreviousMonthCancelledO
     EXPECT_EQ(TeeTimeBook(f.data).day(key(2026, 11, 30)).at(0).record.Status.bytes[0], 'C');
 
     const Bytes oldReserved = bytesOf(f.dir.file("rtimes.txt"));
-    r = club::purgeOldRecords(f.data, PurgeKind::ReservedTimes, f.today);
+    r = club::purgeOldRecords(f.data, OldTimesKind::ReservedTimes, f.today);
     EXPECT_TRUE(r.done);
     EXPECT_EQ(r.kept, 2);
     EXPECT_EQ(bytesOf(f.dir.file("rtimes.bak")), oldReserved);
@@ -221,7 +221,7 @@ TEST(TeeTimePurge, OnTheThirdKeepsFromTheTwentyNinthOfThePreviousMonthCancelledO
 
     // A second purge replaces the .bak with the file as the first purge left it.
     const Bytes afterFirst = bytesOf(f.dir.file("ttimes.txt"));
-    ASSERT_TRUE(club::purgeOldRecords(f.data, PurgeKind::TeeTimes, Date{2026, 12, 20}).done);
+    ASSERT_TRUE(club::purgeOldRecords(f.data, OldTimesKind::TeeTimes, Date{2026, 12, 20}).done);
     EXPECT_EQ(bytesOf(f.dir.file("ttimes.bak")), afterFirst);
     EXPECT_EQ(f.data.teeTimes.count(), 0);
     expectIndexOnDiskMatches(f.data, f.dir);
@@ -235,7 +235,7 @@ TEST(TeeTimePurge, CancelAtEitherQuestionChangesNoFile) {
         FakePrompts prompts;
         if (cancelAt == 1) prompts.answers.push_back(PromptAnswer::Ok);
         prompts.answers.push_back(PromptAnswer::Cancel);
-        EXPECT_FALSE(club::confirmPurge(prompts, PurgeKind::TeeTimes));
+        EXPECT_FALSE(club::confirmPurge(prompts, OldTimesKind::TeeTimes));
         ASSERT_EQ(prompts.asked.size(), static_cast<std::size_t>(cancelAt + 1));
         EXPECT_EQ(prompts.asked[0].text, "Discontinue Sharing Files Before Purging");
         EXPECT_EQ(prompts.asked[0].title, "Attention");
@@ -247,7 +247,7 @@ TEST(TeeTimePurge, CancelAtEitherQuestionChangesNoFile) {
         EXPECT_EQ(f.snapshot(), before);
     }
     FakePrompts prompts;
-    EXPECT_TRUE(club::confirmPurge(prompts, PurgeKind::ReservedTimes));
+    EXPECT_TRUE(club::confirmPurge(prompts, OldTimesKind::ReservedTimes));
     EXPECT_EQ(prompts.asked.at(1).text, "This Deletes Reserved Times Older Than -7 Days!");
 }
 
@@ -261,7 +261,7 @@ TEST(TeeTimePurge, FailingAnyStepLeavesAFolderThatStartsWithEveryRecord) {
             {
                 FailOneStep faults(step, f.dir.file(failing));
                 ScopedRewriteFaults guard(faults);
-                club::purgeOldRecords(f.data, PurgeKind::TeeTimes, f.today);
+                club::purgeOldRecords(f.data, OldTimesKind::TeeTimes, f.today);
             }
             const Bytes now = bytesOf(f.dir.file("ttimes.txt"));
             // Whole old or whole new, never torn; every record kept by the purge is there, and every
@@ -287,7 +287,7 @@ TEST(TeeTimePurge, EmptyBookLeavesIndexFileEmpty) {
     TempDir dir;
     ClubData data(dir.path());
     ASSERT_TRUE(data.openDataFiles().ok());
-    EXPECT_TRUE(club::purgeOldRecords(data, PurgeKind::TeeTimes, Date{2026, 12, 3}).done);
+    EXPECT_TRUE(club::purgeOldRecords(data, OldTimesKind::TeeTimes, Date{2026, 12, 3}).done);
     EXPECT_TRUE(bytesOf(dir.file("index.txt")).empty());
     EXPECT_EQ(data.teeTimes.count(), 0);
 }
