@@ -201,11 +201,11 @@ int TournamentData::reopenTournament() {
     return players_.open(path(tournamentName_));
 }
 
-TournamentData::AppendResult TournamentData::appendPlayer(const PlayerRecord& player) {
+TournamentData::AppendResult TournamentData::appendPlayer(const PlayerRecord& player, bool rebuild) {
     const int maxPlayers = settings.MaxPlayers > 0 ? settings.MaxPlayers : MaxPlayersLimit;
     if (players_.count() + 1 > maxPlayers) return AppendResult::Full;
     if (players_.append(player) == 0) return AppendResult::Failed;
-    rebuildNameAndHandicap();
+    if (rebuild) rebuildNameAndHandicap();
     return AppendResult::Added;
 }
 

@@ -30,7 +30,8 @@ void writeStandIn(const std::string& folder, const char* body, bool executable =
 }
 
 std::string shippedHelpFile() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../apps/brackel/Brackel.html").string();
+    // __FILE__ may be relative to the build folder (compiler cache); the source folder is absolute.
+    return (std::filesystem::path(QT_TESTCASE_SOURCEDIR) / "../apps/brackel/Brackel.html").string();
 }
 }  // namespace
 
