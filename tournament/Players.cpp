@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "core/ClubData.h"
+#include "core/Dates.h"
 #include "core/Format.h"
+#include "tournament/MainCommands.h"
 #include "core/Rounding.h"
 
 namespace tournament {
@@ -136,6 +139,54 @@ PlayerRecord playerFromMember(const core::MemberRecord& member, HoleSelector sel
     p.Flight = static_cast<std::int16_t>(flightFor(p.Handicap, settings.FlightLimit).value_or(0));
     if (p.Flight == 0) p.Flight = 1;
     return p;
+}
+
+int updateFlights(TournamentData& data) {
+    int changed = 0;
+    for (int r = 1; r <= data.playerCount(); ++r) {
+        std::optional<PlayerRecord> p = data.readPlayer(r);
+        if (!p) continue;
+        const std::optional<int> flight = flightFor(p->Handicap, data.settings.FlightLimit, true);
+        if (!flight || *flight == p->Flight) continue;
+        p->Flight = static_cast<std::int16_t>(*flight);
+        if (!data.updatePlayer(r, *p)) return -1;
+        ++changed;
+    }
+    return changed;
+}
+
+bool openMembers(const TournamentData& data, core::RecordFile<core::MemberRecord>& members) {
+    std::string folder = memberFolder(data.settings);
+    if (!folder.empty() && folder.front() != '/') folder = data.folder() + folder;
+    const std::string path = (folder.empty() ? data.folder() : folder) + core::MembersFileName;
+    if (!core::fileExists(path)) return false;
+    return members.open(path) == 0;
+}
+
+core::PickList memberPickList(std::string_view typed, const core::MemberIndexes& indexes,
+                              const core::RecordFile<core::MemberRecord>& members) {
+    core::PickList list;
+    std::string text = core::trimSpaces(typed);
+    if (text.size() > 5) text.resize(5);
+    const long number = core::leadingValue(text);
+    if (number > 0) {
+        if (std::optional<int> record = indexes.findRecord(static_cast<int>(number))) {
+            if (std::optional<core::MemberRecord> m = members.read(*record)) {
+                list.lines.push_back(memberLine(*m));
+                list.selected = 0;
+            }
+        }
+        return list;
+    }
+    for (const auto& e : indexes.byName) {
+        if (e.recordNo <= 0) continue;
+        if (text != "XX") {
+            const std::string key = core::trimSpaces(e.keyText());
+            if (key.size() < text.size() || key.compare(0, text.size(), text) != 0) continue;
+        }
+        if (std::optional<core::MemberRecord> m = members.read(e.recordNo)) list.lines.push_back(memberLine(*m));
+    }
+    return list;
 }
 
 LeagueAdd addLeague(TournamentData& data, const core::RecordFile<core::MemberRecord>& members, char league,

@@ -52,6 +52,20 @@ std::string memberLine(const core::MemberRecord& member);
 PlayerRecord playerFromMember(const core::MemberRecord& member, HoleSelector selector, const CourseSettingRecord& setting,
                               const TournamentSettingsRecord& settings, int courseSettingNo);
 
+// Update File: every player's flight set from the limits (a first limit of 0 still counts);
+// the number of records changed, or -1 when a write failed.
+int updateFlights(TournamentData& data);
+
+// Opens the club's members.txt where HostDir points (else the working folder) only when it is
+// there: the players screen must never leave an empty member file in the club's folder.
+bool openMembers(const TournamentData& data, core::RecordFile<core::MemberRecord>& members);
+
+// The member list for typed text (trimmed, at most 5 characters): a number finds that member and
+// selects its line; "XX" lists everyone and letters the members whose name key begins with them,
+// in name-index order. A number not found leaves the list empty.
+core::PickList memberPickList(std::string_view typed, const core::MemberIndexes& indexes,
+                              const core::RecordFile<core::MemberRecord>& members);
+
 struct LeagueAdd {
     int added = 0;
     int skipped = 0;     // members already in the tournament

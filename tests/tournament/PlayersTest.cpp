@@ -1,6 +1,8 @@
 // Players from members or as guests: index, handicap, flights, AutoSet, whole leagues.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/Doubles.h"
 #include "tournament/Players.h"
 #include "TournamentBuilders.h"
@@ -196,4 +198,43 @@ TEST(PlayerSettings, OpeningNormalisesPercentagesAndExclusive918) {
     s.MenPercent = 80;
     EXPECT_FALSE(normaliseForPlayers(s));
     EXPECT_EQ(s.MenPercent, 80);
+}
+
+TEST_F(LeagueTest, UpdateFileSetsEveryFlightFromTheLimits) {
+    ASSERT_EQ(addLeague(data, members, 'A', HoleSelector::Eighteen).added, 3);  // handicaps 14, 0, 14
+    data.settings.FlightLimit = {0, 10, 20};
+    // Handicap 14 moves from flight 2 to 3 (twice); handicap 0 is flight 1 with a first limit of 0.
+    EXPECT_EQ(updateFlights(data), 2);
+    EXPECT_EQ(data.readPlayer(1)->Flight, 3);
+    EXPECT_EQ(data.readPlayer(2)->Flight, 1);
+    EXPECT_EQ(data.readPlayer(3)->Flight, 3);
+    EXPECT_EQ(updateFlights(data), 0);
+}
+
+TEST_F(LeagueTest, MemberListByNumberLettersAndEveryone) {
+    const core::MemberIndexes idx = tournamentMemberIndexes(members);
+    const struct { const char* typed; std::vector<int> numbers; int selected; } cases[] = {
+        {"3", {3}, 0}, {"99", {}, -1}, {"XX", {3, 4, 2, 1}, -1}, {"SMITHERS", {1}, -1}, {"s", {}, -1}, {"0", {}, -1},
+    };
+    for (const auto& c : cases) {
+        const core::PickList list = memberPickList(c.typed, idx, members);
+        std::vector<int> numbers;
+        for (const auto& line : list.lines) numbers.push_back(recordOfEntry(line));
+        EXPECT_EQ(numbers, c.numbers) << c.typed;
+        EXPECT_EQ(list.selected, c.selected) << c.typed;
+        EXPECT_FALSE(list.beep);
+    }
+}
+
+TEST(PlayerMembers, MembersAreOpenedOnlyWhereTheyAre) {
+    TempDir dir;
+    TournamentData data(dir.path());
+    core::RecordFile<core::MemberRecord> members;
+    EXPECT_FALSE(openMembers(data, members));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("members.txt"))) << "no empty member file is left behind";
+    TempDir host;
+    ASSERT_TRUE(writeRecords(host.file("members.txt"), std::vector<core::MemberRecord>{member(5, "HOST", 1, 1)}));
+    data.settings.HostDir = host.path();
+    ASSERT_TRUE(openMembers(data, members));
+    EXPECT_EQ(members.count(), 1);
 }
