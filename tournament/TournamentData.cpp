@@ -222,6 +222,15 @@ bool TournamentData::updatePlayer(int number, const PlayerRecord& player) {
             if (e.record == number) e.handicap = player.Handicap;
         sortHandicapIndex(indexes_.handicap);
     }
+    // A net or gross worked out again (a changed handicap, a saved score) moves in its index too.
+    auto rescore = [number](std::vector<ScoreIndexEntry>& index, double before, double after) {
+        if (sortKey(before) == sortKey(after)) return;
+        for (auto& e : index)
+            if (e.record == number) e.score = sortKey(after);
+        sortScoreIndex(index);
+    };
+    rescore(indexes_.net, before->NetScore, player.NetScore);
+    rescore(indexes_.gross, before->GrossScore, player.GrossScore);
     return true;
 }
 

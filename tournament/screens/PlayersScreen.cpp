@@ -18,6 +18,7 @@
 
 #include "core/Format.h"
 #include "core/Rounding.h"
+#include "tournament/Scoring.h"
 #include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/PickList.h"
@@ -454,7 +455,11 @@ void PlayersScreen::addPlayer() {
 void PlayersScreen::editPlayer() {
     if (player_) {
         editedOrDeleted_ = true;
-        if (!ctx_.data.updatePlayer(playerRecord_, fromScreen(*player_))) ctx_.prompts.tell("Player Not Saved!");
+        PlayerRecord p = fromScreen(*player_);
+        if (p.Handicap != player_->Handicap && p.GrossScore > 0)
+            recomputeNet(p, ctx_.data.attachedSetting().value_or(CourseSettingRecord{}),
+                         ctx_.data.settings.ClgaRetrogression.bytes[0] == 'Y');
+        if (!ctx_.data.updatePlayer(playerRecord_, p)) ctx_.prompts.tell("Player Not Saved!");
     }
     clearDisplay();
 }

@@ -123,6 +123,17 @@ TEST_F(PlayersScreenTest, EditAndDeleteAChosenPlayerAndPlusHandicapsShown) {
     click("editButton");
     EXPECT_EQ(f.data.readPlayer(1)->FirstName.trimmed(), "ANNE");
     EXPECT_EQ(f.data.readPlayer(1)->Handicap, -2);
+
+    // A new handicap on a round entered as a total works the net out again.
+    PlayerRecord scored = *f.data.readPlayer(2);
+    scored.GrossScore = 85;
+    scored.NetScore = 80;
+    ASSERT_TRUE(f.data.updatePlayer(2, scored));
+    click("selectPlayerButton");
+    list->setCurrentRow(0);  // BROWN, handicap 5
+    box("handicapBox")->setText("12");
+    click("editButton");
+    EXPECT_EQ(f.data.readPlayer(2)->NetScore, 73);
     click("selectPlayerButton");
     list->setCurrentRow(0);  // BROWN
     click("deleteButton");
