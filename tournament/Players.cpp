@@ -197,10 +197,14 @@ LeagueAdd addLeague(TournamentData& data, const core::RecordFile<core::MemberRec
         if (auto p = data.readPlayer(r); p && p->MemberNumber > 0) present.insert(p->MemberNumber);
     const CourseSettingRecord setting = data.attachedSetting().value_or(CourseSettingRecord{});
     std::vector<core::MemberRecord> wanted;
+    // Only the members of the league are decoded whole; the others are judged by two fields.
+    static const std::size_t numberAt = core::fieldOffset(&core::MemberRecord::MemberNumber);
+    static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
     members.forEachImage([&](int, const std::uint8_t* image) {
-        core::MemberRecord m = core::MemberRecord::decode(image);
-        const std::string leagues(m.Leagues.bytes.data(), m.Leagues.bytes.size());
-        if (m.MemberNumber > 0 && leagues.find(league) != std::string::npos) wanted.push_back(m);
+        const auto number = static_cast<std::int16_t>(image[numberAt] | (image[numberAt + 1] << 8));
+        const std::string_view leagues(reinterpret_cast<const char*>(image + leaguesAt), 3);
+        if (number > 0 && leagues.find(league) != std::string_view::npos)
+            wanted.push_back(core::MemberRecord::decode(image));
     });
     for (const core::MemberRecord& m : wanted) {
         if (present.count(m.MemberNumber)) {
