@@ -153,6 +153,13 @@ PlayersScreen::PlayersScreen(TournamentContext& ctx, const Navigator& nav, ui::P
     clearDisplay();
     showFrames(ctx_.data.playerCount() > 0 || !membersPresent_);
     showTotal();
+    // A player chosen on the main form is put into the player list alone and loaded.
+    if (ctx_.selectedPlayer > 0) {
+        if (std::optional<PlayerRecord> p = ctx_.data.readPlayer(ctx_.selectedPlayer)) {
+            ui::showLines(playerList_, {playerListEntry(*p, ctx_.selectedPlayer)});
+            playerList_->setCurrentRow(0);
+        }
+    }
     changed_ = false;
     resize(720, 560);
 }

@@ -167,3 +167,18 @@ TEST_F(PlayersScreenTest, ExitWithChangesAsksAndEscDoesNot) {
     EXPECT_EQ(f.prompts.asked[0].title, "Save Entries?");
     EXPECT_EQ(mainShown, 1);
 }
+
+TEST_F(PlayersScreenTest, OpensOnThePlayerChosenOnTheMainForm) {
+    CourseSettingRecord c = setting("WHITE");
+    ASSERT_TRUE(writeRecords(f.dir.file(CourseSettingsFileName), std::vector<CourseSettingRecord>{c}));
+    f.seedTournament("CUP.TNT", 1, {player("JONES", "ANN", 8), player("BROWN", "BO", 5)});
+    f.data.openProgramFiles();
+    ASSERT_EQ(f.data.openTournament("CUP.TNT", 1), 0);
+    f.ctx.tournamentLoaded = true;
+    f.ctx.selectedPlayer = 2;
+    screen = new PlayersScreen(f.ctx, f.nav);
+    ASSERT_TRUE(showActive(screen));
+    EXPECT_EQ(find<QListWidget>(screen, "playerList")->count(), 1);
+    EXPECT_EQ(box("lastNameBox")->text(), "BROWN");
+    EXPECT_EQ(box("handicapBox")->text(), "5");
+}
