@@ -18,6 +18,9 @@ struct TournamentContext {
     // Set when Continue on the Select Tournament File screen succeeds; cleared only when the
     // loaded tournament's file is deleted.
     bool tournamentLoaded = false;
+    // The player chosen in the main form's list (record number, 0 for none); the players screen
+    // opens on that player.
+    int selectedPlayer = 0;
 };
 
 }  // namespace tournament

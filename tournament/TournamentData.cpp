@@ -201,11 +201,11 @@ int TournamentData::reopenTournament() {
     return players_.open(path(tournamentName_));
 }
 
-TournamentData::AppendResult TournamentData::appendPlayer(const PlayerRecord& player) {
+TournamentData::AppendResult TournamentData::appendPlayer(const PlayerRecord& player, bool rebuild) {
     const int maxPlayers = settings.MaxPlayers > 0 ? settings.MaxPlayers : MaxPlayersLimit;
     if (players_.count() + 1 > maxPlayers) return AppendResult::Full;
     if (players_.append(player) == 0) return AppendResult::Failed;
-    rebuildNameAndHandicap();
+    if (rebuild) rebuildNameAndHandicap();
     return AppendResult::Added;
 }
 
@@ -222,6 +222,15 @@ bool TournamentData::updatePlayer(int number, const PlayerRecord& player) {
             if (e.record == number) e.handicap = player.Handicap;
         sortHandicapIndex(indexes_.handicap);
     }
+    // A net or gross worked out again (a changed handicap, a saved score) moves in its index too.
+    auto rescore = [number](std::vector<ScoreIndexEntry>& index, double before, double after) {
+        if (sortKey(before) == sortKey(after)) return;
+        for (auto& e : index)
+            if (e.record == number) e.score = sortKey(after);
+        sortScoreIndex(index);
+    };
+    rescore(indexes_.net, before->NetScore, player.NetScore);
+    rescore(indexes_.gross, before->GrossScore, player.GrossScore);
     return true;
 }
 

@@ -106,7 +106,11 @@ public:
     std::optional<PlayerRecord> readPlayer(int number) const { return players_.read(number); }
 
     enum class AppendResult { Added, Full, Failed };
-    AppendResult appendPlayer(const PlayerRecord& player);
+    // rebuild false: many players are being added; the caller calls rebuildIndexes() after the last.
+    AppendResult appendPlayer(const PlayerRecord& player, bool rebuild = true);
+    // Every index, count and the tee order built again from the file.
+    void rebuildIndexes() { rebuildAll(false); }
+    // Written in place; the index elements of this player whose key changed are replaced and re-sorted.
     bool updatePlayer(int number, const PlayerRecord& player);
     // Rewrites the file without that record (the old file kept as NAME.bak); false on any error,
     // the file then being as it was.

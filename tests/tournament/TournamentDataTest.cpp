@@ -276,3 +276,20 @@ TEST_F(TournamentDataTest, FlushKeepsTheFilesOpen) {
     EXPECT_TRUE(data.flush());
     EXPECT_TRUE(data.tournamentOpen()) << "flushing keeps the files open";
 }
+
+TEST_F(TournamentDataTest, UpdateMovesAChangedNetInItsIndex) {
+    data.openProgramFiles();
+    std::vector<PlayerRecord> players;
+    for (double net : {70.0, 72.0, 74.0}) {
+        PlayerRecord p = player("P", "X");
+        p.NetScore = net;
+        players.push_back(p);
+    }
+    ASSERT_TRUE(writeRecords(dir.file("N.TNT"), players));
+    ASSERT_EQ(data.openTournament("N.TNT", 1), 0);
+    EXPECT_EQ(recordsOf(data.indexes().net), (std::vector<int>{1, 2, 3}));
+    PlayerRecord p = *data.readPlayer(1);
+    p.NetScore = 75;
+    ASSERT_TRUE(data.updatePlayer(1, p));
+    EXPECT_EQ(recordsOf(data.indexes().net), (std::vector<int>{2, 3, 1}));
+}

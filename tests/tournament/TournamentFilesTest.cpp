@@ -35,7 +35,9 @@ TEST(NewTournamentName, TypedTextBecomesAFileNameOfTheFolder) {
     for (const auto& c : cases) {
         const NewFileName made = fileNameFromTyped(c.typed);
         EXPECT_EQ(made.outcome, c.outcome) << c.typed;
-        if (c.outcome == O::Ok) EXPECT_EQ(made.name, c.name) << c.typed;
+        if (c.outcome == O::Ok) {
+            EXPECT_EQ(made.name, c.name) << c.typed;
+        }
     }
 }
 

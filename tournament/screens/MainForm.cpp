@@ -111,6 +111,10 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
     playerList_ = ui::makePickList("playerList", 14, 0, central);
     playerList_->setFixedWidth(playerList_->fontMetrics().horizontalAdvance(QString(30, 'W')) + 8);
     layout->addWidget(playerList_, 1, Qt::AlignLeft);
+    connect(playerList_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = playerList_->selectedItems();
+        ctx_.selectedPlayer = chosen.isEmpty() ? 0 : recordOfEntry(ui::toRecord(chosen.front()->text()));
+    });
 
     titlePanel_ = new QLabel(central);
     titlePanel_->setObjectName("titlePanel");
@@ -172,7 +176,11 @@ void MainForm::refresh() {
     tournamentPanel_->setText(open ? ui::fromRecord(panelName(ctx_.data.tournamentName())) : QString());
     const auto setting = open ? ctx_.data.attachedSetting() : std::nullopt;
     settingPanel_->setText(setting ? ui::fromRecord(panelName(setting->SettingName.str())) : QString());
-    ui::showLines(playerList_, open ? ctx_.data.playerList("XX", false) : std::vector<std::string>{});
+    {
+        const QSignalBlocker quiet(playerList_);
+        ui::showLines(playerList_, open ? ctx_.data.playerList("XX", false) : std::vector<std::string>{});
+    }
+    ctx_.selectedPlayer = 0;
     hintPanel_->setHintsEnabled(ctx_.data.settings.helpTipsOn());
 }
 

@@ -6,6 +6,7 @@
 #include "tournament/screens/BackupScreen.h"
 #include "tournament/screens/CourseSettingsScreen.h"
 #include "tournament/screens/MainForm.h"
+#include "tournament/screens/PlayersScreen.h"
 #include "tournament/screens/SelectFileScreen.h"
 
 namespace tournament::screens {
@@ -26,6 +27,7 @@ Screen* QuilletApp::open(bool hideMain, Args&&... args) {
 QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform) : ctx_(context), platform_(platform) {
     nav_.openSelectFile = [this] { open<SelectFileScreen>(false); };
     nav_.openCourseSettings = [this] { open<CourseSettingsScreen>(true); };
+    nav_.openPlayers = [this] { open<PlayersScreen>(true, &note_); };
     nav_.openBackup = [this](BackupMode mode) { open<BackupScreen>(false, platform_.backupPlaces, mode); };
     nav_.showMain = [this] {
         main_->show();

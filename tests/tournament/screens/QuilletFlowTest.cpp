@@ -78,3 +78,20 @@ TEST(QuilletFlow, FirstSettingAndFirstTournamentFromAFreshFolder) {
     EXPECT_EQ(visibleWindow("sav"), nullptr);
     EXPECT_TRUE(main.isVisible());
 }
+
+TEST(QuilletFlow, AHostFolderThatIsNotThereIsSaidAndKept) {
+    QuilletFixture q;
+    TournamentSettingsRecord s = TournamentSettingsRecord::blank();
+    s.HostDir = "/nowhere/club/";
+    s.HelpTips = "N";
+    ASSERT_TRUE(writeRecords(q.dir.file(SettingsFileName), std::vector<TournamentSettingsRecord>{s}));
+    q.start();
+    ASSERT_EQ(q.prompts.asked.size(), 1u);
+    EXPECT_EQ(q.prompts.asked[0].text, "Wrong Path! Enter New Path in Default Settings");
+    EXPECT_EQ(q.prompts.asked[0].buttons, core::PromptButtons::OkCancel);
+    EXPECT_EQ(q.prompts.asked[0].icon, core::PromptIcon::Critical);
+    const auto stored = readRecords<TournamentSettingsRecord>(q.dir.file(SettingsFileName)).at(0);
+    EXPECT_EQ(stored.HostDir.trimmed(), "/nowhere/club/");
+    EXPECT_EQ(stored.HelpTips.str(), "N");
+    EXPECT_EQ(stored.MaxPlayers, 500);
+}

@@ -1,0 +1,184 @@
+// Add/Edit Tournament Players: members found and added, guests, editing, deleting, flights.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <filesystem>
+
+#include "TournamentFixture.h"
+#include "tournament/screens/PlayersScreen.h"
+
+using namespace tournament;
+using namespace tournament::screens;
+using namespace testing_support;
+using namespace tournament_testing;
+
+namespace {
+core::MemberRecord clubMember(int number, const char* last, float index18) {
+    core::MemberRecord m;
+    m.MemberNumber = static_cast<std::int16_t>(number);
+    m.LastName = last;
+    m.FirstName = "PAT";
+    m.HandicapIndex18 = index18;
+    m.EscLimit18 = 6;
+    return m;
+}
+
+class PlayersScreenTest : public ::testing::Test {
+protected:
+    TournamentFixture f;
+    QPointer<PlayersScreen> screen;
+    int mainShown = 0;
+
+    void open(bool withMembers) {
+        CourseSettingRecord c = setting("WHITE");
+        c.MenSlope = {120, 126, 123};
+        ASSERT_TRUE(writeRecords(f.dir.file(CourseSettingsFileName), std::vector<CourseSettingRecord>{c}));
+        if (withMembers) {
+            ASSERT_TRUE(writeRecords(f.dir.file("members.txt"),
+                                     std::vector<core::MemberRecord>{clubMember(30, "SMITH", 12.4f),
+                                                                     clubMember(31, "SMALL", 3.0f)}));
+        }
+        f.data.openProgramFiles();
+        ASSERT_EQ(f.data.createTournament("CUP.TNT", 1), 0);
+        f.ctx.tournamentLoaded = true;
+        f.nav.showMain = [this] { ++mainShown; };
+        screen = new PlayersScreen(f.ctx, f.nav);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        ASSERT_TRUE(showActive(screen));
+    }
+    void TearDown() override { delete screen.data(); }
+    QLineEdit* box(const char* name) { return find<QLineEdit>(screen, name); }
+    void click(const char* name) { find<QPushButton>(screen, name)->click(); }
+    void typeAndLeave(const char* name, const char* text) {
+        box(name)->setFocus();
+        QTest::keyClicks(box(name), text);
+        find<QPushButton>(screen, "clearButton")->setFocus();
+    }
+};
+}  // namespace
+
+TEST_F(PlayersScreenTest, WithoutAMemberFileOnlyGuestsAndNoFileIsMade) {
+    open(false);
+    EXPECT_FALSE(screen->membersPresent());
+    EXPECT_FALSE(find<QGroupBox>(screen, "memberFrame")->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(f.dir.file("members.txt")));
+    EXPECT_EQ(readRecords<TournamentSettingsRecord>(f.dir.file(SettingsFileName)).at(0).MenPercent, 100);
+    typeAndLeave("lastNameBox", "guest");
+    typeAndLeave("handicapBox", "9");
+    click("addButton");
+    ASSERT_EQ(f.data.playerCount(), 1);
+    const PlayerRecord p = *f.data.readPlayer(1);
+    EXPECT_EQ(p.LastName.trimmed(), "GUEST");
+    EXPECT_EQ(p.Handicap, 9);
+    EXPECT_EQ(p.MemberNumber, 0);
+    EXPECT_EQ(p.Flight, 1);
+    EXPECT_EQ(p.CourseSettingNo, 1);
+    EXPECT_EQ(find<QLabel>(screen, "totalPanel")->text(), "1");
+}
+
+TEST_F(PlayersScreenTest, AMemberFoundByNumberIsShownWithHandicapAndAdded) {
+    open(true);
+    typeAndLeave("memberBox", "30");
+    EXPECT_EQ(find<QListWidget>(screen, "memberList")->count(), 1);
+    EXPECT_EQ(box("lastNameBox")->text(), "SMITH");
+    EXPECT_EQ(box("indexBox")->text(), "12.4");
+    EXPECT_EQ(box("handicapBox")->text(), "14");
+    click("addButton");
+    ASSERT_EQ(f.data.playerCount(), 1);
+    EXPECT_EQ(f.data.readPlayer(1)->MemberNumber, 30);
+    EXPECT_EQ(f.data.readPlayer(1)->EscLimit, 6);
+    EXPECT_EQ(box("lastNameBox")->text(), "") << "the screen is cleared for the next one";
+}
+
+TEST_F(PlayersScreenTest, LettersListMembersAndAnEmptyLastNameIsRefused) {
+    open(true);
+    typeAndLeave("memberBox", "sma");
+    EXPECT_EQ(find<QListWidget>(screen, "memberList")->count(), 1);
+    click("clearButton");
+    click("addButton");
+    EXPECT_EQ(f.prompts.beeps, 1);
+    EXPECT_EQ(f.data.playerCount(), 0);
+}
+
+TEST_F(PlayersScreenTest, EditAndDeleteAChosenPlayerAndPlusHandicapsShown) {
+    open(true);
+    ASSERT_EQ(f.data.appendPlayer(player("JONES", "ANN", -2)), TournamentData::AppendResult::Added);
+    ASSERT_EQ(f.data.appendPlayer(player("BROWN", "BO", 5)), TournamentData::AppendResult::Added);
+    click("clearButton");
+    click("deleteButton");
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Select a Player"});
+    click("selectPlayerButton");
+    auto* list = find<QListWidget>(screen, "playerList");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);  // JONES
+    EXPECT_EQ(box("handicapBox")->text(), "-2") << "a plus handicap is shown as stored";
+    box("firstNameBox")->setText("ANNE");
+    click("editButton");
+    EXPECT_EQ(f.data.readPlayer(1)->FirstName.trimmed(), "ANNE");
+    EXPECT_EQ(f.data.readPlayer(1)->Handicap, -2);
+
+    // A new handicap on a round entered as a total works the net out again.
+    PlayerRecord scored = *f.data.readPlayer(2);
+    scored.GrossScore = 85;
+    scored.NetScore = 80;
+    ASSERT_TRUE(f.data.updatePlayer(2, scored));
+    click("selectPlayerButton");
+    list->setCurrentRow(0);  // BROWN, handicap 5
+    box("handicapBox")->setText("12");
+    click("editButton");
+    EXPECT_EQ(f.data.readPlayer(2)->NetScore, 73);
+    click("selectPlayerButton");
+    list->setCurrentRow(0);  // BROWN
+    click("deleteButton");
+    EXPECT_EQ(f.data.playerCount(), 1);
+    EXPECT_EQ(f.data.readPlayer(1)->LastName.trimmed(), "JONES");
+}
+
+TEST_F(PlayersScreenTest, FlightsTab) {
+    open(false);
+    click("autoSetButton");
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Select Number of Flights"});
+    for (int h : {2, 4, 6, 8, 10, 12, 14, 16, 18, 20})
+        ASSERT_EQ(f.data.appendPlayer(player("P", "X", h)), TournamentData::AppendResult::Added);
+    find<QSpinBox>(screen, "flightsSpin")->setValue(3);
+    click("autoSetButton");
+    EXPECT_EQ(box("limit1")->text(), "6");
+    EXPECT_EQ(box("limit3")->text(), "20");
+    EXPECT_EQ(f.data.settings.FlightLimit[1], 12);
+    EXPECT_EQ(find<QLabel>(screen, "inFlightPanel")->text(), "4");
+    click("updateFileButton");
+    EXPECT_EQ(f.data.readPlayer(10)->Flight, 3);
+    EXPECT_EQ(f.data.readPlayer(1)->Flight, 1);
+}
+
+TEST_F(PlayersScreenTest, ExitWithChangesAsksAndEscDoesNot) {
+    open(false);
+    typeAndLeave("lastNameBox", "X");
+    f.prompts.answers = {core::PromptAnswer::No};
+    click("exitButton");
+    ASSERT_EQ(f.prompts.asked.size(), 1u);
+    EXPECT_EQ(f.prompts.asked[0].title, "Save Entries?");
+    EXPECT_EQ(mainShown, 1);
+}
+
+TEST_F(PlayersScreenTest, OpensOnThePlayerChosenOnTheMainForm) {
+    CourseSettingRecord c = setting("WHITE");
+    ASSERT_TRUE(writeRecords(f.dir.file(CourseSettingsFileName), std::vector<CourseSettingRecord>{c}));
+    f.seedTournament("CUP.TNT", 1, {player("JONES", "ANN", 8), player("BROWN", "BO", 5)});
+    f.data.openProgramFiles();
+    ASSERT_EQ(f.data.openTournament("CUP.TNT", 1), 0);
+    f.ctx.tournamentLoaded = true;
+    f.ctx.selectedPlayer = 2;
+    screen = new PlayersScreen(f.ctx, f.nav);
+    ASSERT_TRUE(showActive(screen));
+    EXPECT_EQ(find<QListWidget>(screen, "playerList")->count(), 1);
+    EXPECT_EQ(box("lastNameBox")->text(), "BROWN");
+    EXPECT_EQ(box("handicapBox")->text(), "5");
+}

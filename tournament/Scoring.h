@@ -1,0 +1,29 @@
+#pragma once
+// Strokes a player receives on a hole, the net hole values and the tie-break fraction of a round.
+#include <array>
+#include <cstdint>
+
+#include "tournament/Records.h"
+
+namespace tournament {
+
+// Strokes received on a hole of stroke ranking `ranking` with handicap h; `scale` is 18 when the
+// hole's nine is ranked 1..18, 9 when each nine is ranked 1..9. A plus handicap gives strokes back.
+int strokesReceived(int handicap, int ranking, int scale);
+
+// The ranking scale of the nine that holds hole (0-based): 18 when any of its rankings is above 9.
+int rankingScale(const std::array<std::int16_t, 18>& rankings, int hole);
+
+// Net values of the played holes (0 where nothing was played or the result is 0 or less).
+std::array<std::int16_t, 18> netHoles(const std::array<std::int16_t, 18>& holes, int handicap,
+                                      const std::array<std::int16_t, 18>& rankings);
+
+// The small fraction that breaks ties among equal totals: by the last 9, 6, 3 and 1 holes
+// (retrogression) or hole by hole from the 18th back. Always below 0.5.
+double tieBreakFraction(const std::array<std::int16_t, 18>& holes, bool retrogression);
+
+// A player's net worked out again after the handicap changed: hole by hole with the tie-break
+// fraction kept, or for a round entered as a total only, the gross less the new handicap.
+void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool retrogression);
+
+}  // namespace tournament
