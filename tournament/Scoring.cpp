@@ -2,24 +2,9 @@
 
 #include <cmath>
 
+#include "tournament/Strokes.h"
+
 namespace tournament {
-
-int strokesReceived(int h, int e, int a) {
-    if (h <= a) {
-        if (h >= e) return 1;
-        if (h < 0 && -h >= e) return -1;
-        return 0;
-    }
-    if (h <= 2 * a) return 1 + (h - a >= e ? 1 : 0);
-    return 2 + (h - 2 * a >= e ? 1 : 0);
-}
-
-int rankingScale(const std::array<std::int16_t, 18>& rankings, int hole) {
-    const int first = hole < 9 ? 0 : 9;
-    for (int i = first; i < first + 9; ++i)
-        if (rankings[static_cast<std::size_t>(i)] > 9) return 18;
-    return 9;
-}
 
 std::array<std::int16_t, 18> netHoles(const std::array<std::int16_t, 18>& holes, int handicap,
                                       const std::array<std::int16_t, 18>& rankings) {
@@ -27,7 +12,7 @@ std::array<std::int16_t, 18> netHoles(const std::array<std::int16_t, 18>& holes,
     for (int i = 0; i < 18; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (holes[at] <= 0) continue;
-        const int value = holes[at] - strokesReceived(handicap, rankings[at], rankingScale(rankings, i));
+        const int value = holes[at] - strokesReceived(handicap, rankings[at], rankingScale(rankings, i + 1));
         net[at] = static_cast<std::int16_t>(value > 0 ? value : 0);
     }
     return net;

@@ -1,18 +1,12 @@
 #pragma once
-// Strokes a player receives on a hole, the net hole values and the tie-break fraction of a round.
+// The net hole values and the tie-break fraction of a round, and the net worked out again after a
+// handicap change; the strokes per hole are those of tournament/Strokes.h.
 #include <array>
 #include <cstdint>
 
 #include "tournament/Records.h"
 
 namespace tournament {
-
-// Strokes received on a hole of stroke ranking `ranking` with handicap h; `scale` is 18 when the
-// hole's nine is ranked 1..18, 9 when each nine is ranked 1..9. A plus handicap gives strokes back.
-int strokesReceived(int handicap, int ranking, int scale);
-
-// The ranking scale of the nine that holds hole (0-based): 18 when any of its rankings is above 9.
-int rankingScale(const std::array<std::int16_t, 18>& rankings, int hole);
 
 // Net values of the played holes (0 where nothing was played or the result is 0 or less).
 std::array<std::int16_t, 18> netHoles(const std::array<std::int16_t, 18>& holes, int handicap,

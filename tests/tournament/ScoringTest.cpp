@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tournament/Scoring.h"
+#include "tournament/Strokes.h"
 #include "TournamentBuilders.h"
 
 using namespace tournament;
