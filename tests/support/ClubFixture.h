@@ -17,6 +17,7 @@
 #include "core/ClubData.h"
 #include "support/ClubDoubles.h"
 #include "support/Doubles.h"
+#include "support/ReportDoubles.h"
 
 namespace testing_support {
 
@@ -41,7 +42,8 @@ struct ClubProgramFixture : ClubFixture {
     RecorderTournament tournament;
     RecorderHelp help;
     FolderPlaces places;
-    club::screens::ClubApp app{ctx, {tournament, help, places}};
+    RecordedReports reports;  // what the program would show or print
+    club::screens::ClubApp app{ctx, {tournament, help, places, &reports}};
 };
 
 // A control below `root` by its object name; a missing one fails the test with its name.

@@ -245,7 +245,7 @@ TEST_F(ReservationScreenTest, DateKeyGoesBackToTheCalendarInTheSameMode) {
     EXPECT_EQ(menuShown, 0);  // the calendar, not the menu, comes next
 }
 
-TEST(ReservationStartSheet, DrawsTheDayWithoutShowingItAndSaysPrintingIsNotThereYet) {
+TEST(ReservationStartSheet, DrawsTheDayWithoutShowingItAndPrintsTheStartSheet) {
     ClubProgramFixture f;
     writeSettings(f.dir, [](core::SettingsRecord& s) { s.RandomDay = "IRIIIII"; });  // Monday: a draw day
     f.app.start();
@@ -257,8 +257,11 @@ TEST(ReservationStartSheet, DrawsTheDayWithoutShowingItAndSaysPrintingIsNotThere
     club::TeeTimeBook(f.data).append(t, false);
     f.app.navigator().openReservationDay(ReservationMode::StartSheet, Monday);
     EXPECT_EQ(visibleWindow("rsv"), nullptr);
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{club::screens::Navigator::NotAvailableMessage});
+    EXPECT_TRUE(f.prompts.texts().empty());
     EXPECT_EQ(f.data.teeTimes.read(1)->TeeTime, 360);  // drawn onto the first slot
+    ASSERT_EQ(f.reports.printed.size(), 1u);
+    const std::string sheet = report::plainText(f.reports.printed[0]);
+    EXPECT_NE(sheet.find("TEE TIME RESERVATIONS FOR"), std::string::npos) << sheet;
     EXPECT_NE(visibleWindow("mtn"), nullptr);
     f.app.maintenance().hide();
     f.app.access().hide();
