@@ -20,7 +20,8 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
         for (int t = 0; t < stock.textLines; ++t) {
             Line line;
             if (across == 2) {
-                const std::string left = trimLeft(fit(textOf(labels[first], t), stock.columnWidth));
+                // Left-justified first, then padded, so the right label keeps its column.
+                const std::string left = fit(trimLeft(textOf(labels[first], t)), stock.columnWidth);
                 std::string right;
                 if (first + 1 < labels.size())
                     right = trimRight(trimLeft(fit(textOf(labels[first + 1], t), stock.columnWidth)));

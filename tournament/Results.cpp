@@ -15,6 +15,15 @@ const PlayerRecord* ResultsInput::player(int record) const {
     return &players[static_cast<std::size_t>(record) - 1];
 }
 
+std::vector<PlayerRecord> readPlayers(const TournamentData& data) {
+    std::vector<PlayerRecord> out;
+    const int n = data.playerCount();
+    out.reserve(static_cast<std::size_t>(n));
+    // A record that cannot be read stands as a cleared one, so record numbers stay in place.
+    for (int r = 1; r <= n; ++r) out.push_back(data.readPlayer(r).value_or(PlayerRecord{}));
+    return out;
+}
+
 namespace {
 
 bool scored(const PlayerRecord& p) { return sortKey(p.GrossScore) > 0; }

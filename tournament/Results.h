@@ -27,6 +27,9 @@ struct ResultsInput {
     const PlayerRecord* player(int record) const;
 };
 
+// Every player record of the open tournament, record n at index n - 1.
+std::vector<PlayerRecord> readPlayers(const TournamentData& data);
+
 // One listed player: the record, the place shown, and whether the place stands in the gross
 // column ("GR") or the net column ("NT").
 struct ResultEntry {

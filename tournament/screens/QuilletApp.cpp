@@ -6,6 +6,8 @@
 #include "tournament/screens/BackupScreen.h"
 #include "tournament/screens/CourseSettingsScreen.h"
 #include "tournament/screens/MainForm.h"
+#include "tournament/screens/PlayerListingScreen.h"
+#include "tournament/screens/ResultsSelectionScreen.h"
 #include "tournament/screens/SelectFileScreen.h"
 
 namespace tournament::screens {
@@ -23,7 +25,16 @@ Screen* QuilletApp::open(bool hideMain, Args&&... args) {
     return screen;
 }
 
-QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform) : ctx_(context), platform_(platform) {
+QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform)
+    : ctx_(context), platform_(platform), reports_(context.prompts) {
+    nav_.openResults = [this] { reportScreen_ = open<ResultsSelectionScreen>(true, reports_); };
+    nav_.openListings = [this] { reportScreen_ = open<PlayerListingScreen>(true, reports_); };
+    // Closing a results window brings back the screen that asked for it.
+    reports_.displayClosed = [this] {
+        if (!reportScreen_) return;
+        reportScreen_->raise();
+        reportScreen_->activateWindow();
+    };
     nav_.openSelectFile = [this] { open<SelectFileScreen>(false); };
     nav_.openCourseSettings = [this] { open<CourseSettingsScreen>(true); };
     nav_.openBackup = [this](BackupMode mode) { open<BackupScreen>(false, platform_.backupPlaces, mode); };
