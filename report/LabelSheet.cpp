@@ -36,8 +36,8 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
             }
             out.push_back(std::move(line));
         }
-        // The last row of a sheet is followed by the next sheet, not by the gap to another row.
-        const bool lastOnSheet = stock.rowsPerPage > 0 && (row + 1) % stock.rowsPerPage == 0;
+        const bool lastOnSheet =
+            !stock.gapAfterLastRowOfSheet && stock.rowsPerPage > 0 && (row + 1) % stock.rowsPerPage == 0;
         if (!lastOnSheet)
             for (int b = 0; b < blanks; ++b) out.push_back({});
     }

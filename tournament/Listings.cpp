@@ -179,6 +179,7 @@ report::LabelStock labelStock(int labelSize, bool single) {
     // Each sheet begins with one empty line.
     s.firstPageLine = labelSize < 3 ? 1 : 0;
     s.nextPageLine = s.firstPageLine;
+    s.gapAfterLastRowOfSheet = false;
     return s;
 }
 
