@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "tournament/Results.h"
 #include "ui/Boxes.h"
@@ -27,6 +28,11 @@ QListWidget* listOf(const char* name, const QStringList& items, QWidget* parent)
     list->setObjectName(name);
     list->addItems(items);
     list->setCurrentRow(0);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int widest = 0;
+    for (const QString& item : items) widest = std::max(widest, list->fontMetrics().horizontalAdvance(item));
+    list->setMinimumWidth(widest + 2 * list->frameWidth() + 16);
     list->setFixedHeight(list->sizeHintForRow(0) * static_cast<int>(items.size()) + 2 * list->frameWidth() + 2);
     return list;
 }

@@ -206,3 +206,39 @@ TEST(ResultsGridWindowTest, ShowsEveryRowAndSavesTheGridAsCsv) {
     EXPECT_FALSE(w.saveCsv(QString::fromStdString(dir.file("missing/x.csv"))));
     EXPECT_EQ(prompts.asked.size(), 1u);
 }
+
+#include <QPrinter>
+
+#include "ui/ReportRenderer.h"
+
+TEST(ResultsPaper, APrintedGrossListRendersToAPdfPageByPage) {
+    ResultsScreens f;
+    std::vector<PlayerRecord> players;
+    for (int i = 0; i < 30; ++i) {
+        PlayerRecord p = scored("PLAYER", "NUMBER", 70 + i, i % 20, 1 + i % 2);
+        p.HomeCourse = "PINE VALLEY";
+        players.push_back(p);
+    }
+    std::vector<tournament::ScoreIndexEntry> gross, net;
+    for (int i = 0; i < 30; ++i) {
+        gross.push_back({i + 1, players[static_cast<std::size_t>(i)].GrossScore});
+        net.push_back({i + 1, players[static_cast<std::size_t>(i)].NetScore});
+    }
+    tournament::sortScoreIndex(gross);
+    tournament::sortScoreIndex(net);
+    const tournament::ResultsInput in{players, gross, net, tournament::Competition::Standard};
+    const auto stats = tournament::computeHoleStatistics(in, setting("HOME"), 0);
+    const auto rep = tournament::strokePlayReport(tournament::individualResults(in, tournament::Sorting::Gross, 0), in,
+                                                  f.data.settings, core::Date{2026, 12, 13}, &stats);
+    ASSERT_EQ(report::paginate(rep).size(), 2u);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = QString::fromStdString(f.dir.file("results.pdf"));
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(ui::renderReport(rep, printer, ui::defaultReportFont()));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
+}
