@@ -20,7 +20,8 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
         for (int t = 0; t < stock.textLines; ++t) {
             Line line;
             if (across == 2) {
-                const std::string left = trimLeft(fit(textOf(labels[first], t), stock.columnWidth));
+                // Left-justified first, then padded, so the right label keeps its column.
+                const std::string left = fit(trimLeft(textOf(labels[first], t)), stock.columnWidth);
                 std::string right;
                 if (first + 1 < labels.size())
                     right = trimRight(trimLeft(fit(textOf(labels[first + 1], t), stock.columnWidth)));
@@ -35,7 +36,10 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
             }
             out.push_back(std::move(line));
         }
-        for (int b = 0; b < blanks; ++b) out.push_back({});
+        const bool lastOnSheet =
+            !stock.gapAfterLastRowOfSheet && stock.rowsPerPage > 0 && (row + 1) % stock.rowsPerPage == 0;
+        if (!lastOnSheet)
+            for (int b = 0; b < blanks; ++b) out.push_back({});
     }
     return out;
 }

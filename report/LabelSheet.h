@@ -16,6 +16,9 @@ struct LabelStock {
     int nextPageLine = 0;     // line of the first row on every later page
     int columnWidth = 32;     // two across: each label's text is cut or padded to this
     int gap = 10;             // two across: blanks between the two labels
+    // The blank lines after the last row of a sheet; without them a sheet whose rows fill the
+    // page exactly does not spill one blank line onto an extra page.
+    bool gapAfterLastRowOfSheet = true;
 };
 
 // The label lines: two across, "  " + left + gap + right with leading blanks of each side removed

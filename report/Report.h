@@ -9,6 +9,13 @@ namespace report {
 // Where a report's lines go; reports lay out their lines a little differently for each.
 enum class Destination { Display, Printer };
 
+// Characters [from, from + length) of a line printed in bold although the rest is not.
+struct BoldSpan {
+    int from = 0;
+    int length = 0;
+    bool operator==(const BoldSpan&) const = default;
+};
+
 struct Line {
     std::string text;           // single-byte text (Windows-1252), as the records hold it
     bool bold = false;
@@ -16,6 +23,16 @@ struct Line {
     // On paper: this line starts a new page, printed at line `pageLine`. Ignored on the display.
     bool newPage = false;
     int pageLine = 3;
+    // Parts of a line that is not bold as a whole printed in bold (a name, a total).
+    std::vector<BoldSpan> boldSpans;
+
+    // True when character i prints in bold.
+    bool boldAt(std::size_t i) const {
+        if (bold) return true;
+        for (const BoldSpan& s : boldSpans)
+            if (static_cast<int>(i) >= s.from && static_cast<int>(i) < s.from + s.length) return true;
+        return false;
+    }
 
     bool operator==(const Line&) const = default;
 };

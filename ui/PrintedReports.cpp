@@ -15,6 +15,7 @@
 
 #include "ui/ReportRenderer.h"
 #include "ui/ReportWindow.h"
+#include "ui/ResultsGridWindow.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
 
@@ -59,6 +60,18 @@ void PrintedReports::display(const report::Report& report) {
     auto* window = new ReportWindow(report, prompts_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &ReportWindow::closed, window, [this] {
+        if (displayClosed) displayClosed();
+    });
+    if (displayOpened) displayOpened();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void PrintedReports::displayGrid(const report::Grid& grid) {
+    auto* window = new ResultsGridWindow(grid, prompts_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &ResultsGridWindow::closed, window, [this] {
         if (displayClosed) displayClosed();
     });
     if (displayOpened) displayOpened();

@@ -23,6 +23,7 @@ public:
     std::function<void()> displayClosed;
 
     void display(const report::Report& report) override;
+    void displayGrid(const report::Grid& grid) override;
     report::PrintOutcome print(const report::Report& report) override;
 
     enum class Target { Printer, PdfFile };

@@ -50,12 +50,22 @@ bool renderReport(const report::Report& report, QPagedPaintDevice& device, const
             return false;
         }
         for (const auto& placed : pages[p]) {
+            const report::Line& line = placed.line;
             QFont f = font;
-            f.setBold(placed.line.bold);
-            f.setUnderline(placed.line.underline);
-            painter.setFont(f);
+            f.setUnderline(line.underline);
             const double baseline = lineHeight * (placed.y + 1) - QFontMetricsF(f, painter.device()).descent();
-            painter.drawText(QPointF(left, baseline), fromRecord(placed.line.text));
+            // Runs of equal weight, each placed at its character column so bold parts keep the columns.
+            std::size_t start = 0;
+            while (start < line.text.size()) {
+                const bool bold = line.boldAt(start);
+                std::size_t end = start + 1;
+                while (end < line.text.size() && line.boldAt(end) == bold) ++end;
+                f.setBold(bold);
+                painter.setFont(f);
+                painter.drawText(QPointF(left + charWidth * static_cast<double>(start), baseline),
+                                 fromRecord(line.text.substr(start, end - start)));
+                start = end;
+            }
         }
     }
     return painter.end();

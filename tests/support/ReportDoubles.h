@@ -10,9 +10,11 @@ class RecordedReports : public report::Output {
 public:
     std::vector<report::Report> shown;
     std::vector<report::Report> printed;
+    std::vector<report::Grid> grids;
     report::PrintOutcome printAnswer = report::PrintOutcome::Printed;
 
     void display(const report::Report& r) override { shown.push_back(r); }
+    void displayGrid(const report::Grid& g) override { grids.push_back(g); }
     report::PrintOutcome print(const report::Report& r) override {
         printed.push_back(r);
         return printAnswer;

@@ -6,7 +6,9 @@
 #include "tournament/screens/BackupScreen.h"
 #include "tournament/screens/CourseSettingsScreen.h"
 #include "tournament/screens/MainForm.h"
+#include "tournament/screens/PlayerListingScreen.h"
 #include "tournament/screens/PlayersScreen.h"
+#include "tournament/screens/ResultsSelectionScreen.h"
 #include "tournament/screens/SelectFileScreen.h"
 
 namespace tournament::screens {
@@ -24,7 +26,16 @@ Screen* QuilletApp::open(bool hideMain, Args&&... args) {
     return screen;
 }
 
-QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform) : ctx_(context), platform_(platform) {
+QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform)
+    : ctx_(context), platform_(platform), reports_(context.prompts) {
+    nav_.openResults = [this] { reportScreen_ = open<ResultsSelectionScreen>(true, reports_); };
+    nav_.openListings = [this] { reportScreen_ = open<PlayerListingScreen>(true, reports_); };
+    // Closing a results window brings back the screen that asked for it.
+    reports_.displayClosed = [this] {
+        if (!reportScreen_) return;
+        reportScreen_->raise();
+        reportScreen_->activateWindow();
+    };
     nav_.openSelectFile = [this] { open<SelectFileScreen>(false); };
     nav_.openCourseSettings = [this] { open<CourseSettingsScreen>(true); };
     nav_.openPlayers = [this] { open<PlayersScreen>(true, &note_); };

@@ -1,12 +1,15 @@
 #pragma once
 // The tournament program's screens and the wiring between them. The main form lives as long as
 // the program; the other screens are made anew each time they open and delete themselves on closing.
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 #include "core/Platform.h"
 #include "tournament/TournamentContext.h"
 #include "tournament/screens/Navigator.h"
 #include "ui/PointerNote.h"
+#include "ui/PrintedReports.h"
 
 namespace tournament::screens {
 
@@ -38,6 +41,8 @@ private:
     QuilletPlatform platform_;
     Navigator nav_;
     ui::PointerNote note_;
+    ui::PrintedReports reports_;
+    QPointer<QWidget> reportScreen_;  // the screen a results window returns to
     std::unique_ptr<MainForm> main_;
     bool quitting_ = false;
 };

@@ -1,0 +1,60 @@
+#pragma once
+// Select Tournament Sort (tsrt): competition, sorting, grouping and flight on spin selectors,
+// display or print, and Continue running the report the choices stand for.
+#include <QWidget>
+
+#include "report/Output.h"
+#include "tournament/ResultsSelection.h"
+#include "tournament/TournamentContext.h"
+#include "tournament/screens/Navigator.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class HintPanel;
+class SpinPanel;
+}  // namespace ui
+
+namespace tournament::screens {
+
+class ResultsSelectionScreen : public QWidget {
+    Q_OBJECT
+public:
+    ResultsSelectionScreen(TournamentContext& ctx, const Navigator& nav, report::Output& output,
+                           QWidget* parent = nullptr);
+
+    const ResultsSelection& selection() const { return selection_; }
+    // Runs the report of the current choices (what Continue does).
+    void runReport();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void step(int which, bool next);
+    void showSelection();
+    void runStrokePlay(ResultsReport report);
+
+    TournamentContext& ctx_;
+    const Navigator& nav_;
+    report::Output& output_;
+    ResultsSelection selection_;
+    ui::SpinPanel* competition_;
+    ui::SpinPanel* sorting_;
+    ui::SpinPanel* grouping_;
+    ui::SpinPanel* flight_;
+    QRadioButton* display_;
+    QRadioButton* print_;
+    QCheckBox* addToTotals_;
+    QPushButton* continue_;
+    QPushButton* exit_;
+    ui::HintPanel* hintPanel_;
+    bool centred_ = false;
+    bool exiting_ = false;
+};
+
+}  // namespace tournament::screens
