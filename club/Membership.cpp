@@ -242,7 +242,7 @@ core::PickList MembershipEditor::pickList(std::string_view typed) const {
 }
 
 std::optional<int> MembershipEditor::recordOfLine(std::string_view line) const {
-    return data_.memberIndex.findRecord(core::memberNumberFromLine(line));
+    return core::lookUpMemberNumber(data_.memberIndex, data_.members, core::memberNumberFromLine(line)).recordNo;
 }
 
 bool MembershipEditor::numberInUse(int number) const {

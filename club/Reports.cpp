@@ -45,7 +45,7 @@ bool inGroup(const ReportRequest& r, const core::MemberRecord& m) {
 void forEachSelected(const ReportRequest& r, const core::ClubData& data,
                      const std::function<void(const core::MemberRecord&)>& visit) {
     if (r.scope == ReportScope::Single) {
-        const auto rec = data.memberIndex.findRecord(r.memberNumber);
+        const auto rec = core::lookUpMemberNumber(data.memberIndex, data.members, r.memberNumber).recordNo;
         if (!rec) return;
         const auto m = data.members.read(*rec);
         if (m && m->MemberNumber == r.memberNumber) visit(*m);

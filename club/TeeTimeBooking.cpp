@@ -172,7 +172,7 @@ DaySheet buildDaySheet(const core::SettingsRecord& settings, const SheetViewer& 
 
 std::optional<MemberRef> memberByNumber(const core::ClubData& data, int number) {
     if (number <= 0) return std::nullopt;
-    const auto rec = data.memberIndex.findRecord(number);
+    const auto rec = core::lookUpMemberNumber(data.memberIndex, data.members, number).recordNo;
     if (!rec) return std::nullopt;
     auto m = data.members.read(*rec);
     if (!m || m->MemberNumber != number) return std::nullopt;

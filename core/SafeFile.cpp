@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace core {
 
@@ -63,7 +64,16 @@ bool rewrite(const std::string& path, Produce produce) {
 ScopedRewriteFaults::ScopedRewriteFaults(RewriteFaults& faults) : previous_(activeFaults) { activeFaults = &faults; }
 ScopedRewriteFaults::~ScopedRewriteFaults() { activeFaults = previous_; }
 
-std::string temporaryNameFor(const std::string& path) { return path + ".new"; }
+std::string temporaryNameFor(const std::string& path) {
+    // Two computers sharing the data folder may rewrite the same file at once; each writes its own
+    // temporary file, so neither renames the other's half-written one into place.
+    static const std::string mine = [] {
+        char host[256] = {};
+        if (::gethostname(host, sizeof host - 1) != 0) host[0] = 0;
+        return "." + std::string(host) + "." + std::to_string(::getpid()) + ".new";
+    }();
+    return path + mine;
+}
 
 void syncFolderOf(const std::string& path) {
     int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

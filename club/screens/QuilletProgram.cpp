@@ -17,7 +17,11 @@ bool QuilletProgram::available() const {
 void QuilletProgram::runAndWait() {
     QProcess process;
     process.setProgram(path_);
-    // It shares this program's console and working folder.
+    // It shares this program's console and working folder, and is told that folder is the club
+    // folder, so it works where this program works however that was chosen.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BRACKEL_CLUB_DIR", QDir::currentPath());
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();

@@ -201,7 +201,7 @@ void SelectionScreen::memberChosen() {
     const int number = core::memberNumberFromLine(ui::toRecord(item->text()));
     if (number <= 0) return;
     memberBox_->setText(QString::number(number));
-    if (const auto rec = ctx_.data.memberIndex.findRecord(number)) {
+    if (const auto rec = ctx_.data.findMember(number)) {
         if (const auto m = ctx_.data.members.read(*rec)) {
             ctx_.currentMemberRecord = *rec;
             ctx_.currentMemberNumber = number;

@@ -14,6 +14,7 @@
 #include "club/Purge.h"
 #include "club/screens/MaintenanceMenu.h"
 #include "club/screens/PurgeScreen.h"
+#include "core/SafeFile.h"
 #include "core/RecordFile.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
@@ -167,7 +168,7 @@ TEST_F(PurgeScreenTest, APurgeThatCannotSwapTheFileSaysSoAndKeepsEveryMember) {
     click(full(), 0);
     // A members.bak that cannot be replaced: the purge stops before members.txt is touched.
     std::filesystem::create_directory(dir.file("members.bak"));
-    std::filesystem::create_directory(dir.file("members.bak.new"));
+    std::filesystem::create_directory(core::temporaryNameFor(dir.file("members.bak")));
     alt(Qt::Key_P);
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{PurgeFailedMessage});
     EXPECT_EQ(data.members.count(), 4);
