@@ -10,56 +10,6 @@
 
 namespace club {
 
-namespace {
-bool folderExists(const std::string& filePath) {
-    const auto slash = filePath.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : filePath.substr(0, slash == 0 ? 1 : slash);
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-}  // namespace
-
-CopyError copyErrorFrom(int err) {
-    switch (err) {
-    case 0: return CopyError::None;
-    case ENOENT: case ENOTDIR: return CopyError::PathNotFound;
-    case ENXIO: case ENODEV: case EIO: return CopyError::DeviceUnavailable;
-    case ENOMEDIUM: return CopyError::DiskNotReady;
-    case EACCES: case EPERM: case EROFS: case EBUSY: case ETXTBSY: return CopyError::PermissionDenied;
-    default: return CopyError::Other;
-    }
-}
-
-CopyError copyWholeFile(const std::string& from, const std::string& to) {
-    Fd in;
-    in.fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in.fd < 0) {
-        const int err = errno;
-        if (err == ENOENT && folderExists(from)) return CopyError::FileNotFound;
-        return copyErrorFrom(err);
-    }
-    struct stat source {};
-    if (::fstat(in.fd, &source) != 0) return copyErrorFrom(errno);
-    if (!S_ISREG(source.st_mode)) return CopyError::Other;
-    // Replacing the destination would do nothing useful when both are the same file.
-    struct stat target {};
-    if (::stat(to.c_str(), &target) == 0 && target.st_dev == source.st_dev && target.st_ino == source.st_ino)
-        return CopyError::None;
-    if (!folderExists(to)) return CopyError::PathNotFound;
-    // Through a small buffer into a file under another name, flushed, then renamed over the
-    // destination: a copy is never half written, and a big file never sits whole in memory.
-    errno = 0;
-    if (core::copyFileSafely(from, to)) return CopyError::None;
-    const CopyError error = copyErrorFrom(errno);
-    return error == CopyError::None ? CopyError::Other : error;
-}
 
 BackupOperation backupOperationFromMode(std::string_view modeCode) {
     if (modeCode == "RE") return BackupOperation::Restore;
@@ -81,36 +31,12 @@ const std::array<BackupFileName, 8>& clubBackupFiles() {
     return files;
 }
 
-std::string placeFromTyped(std::string_view typed) {
-    std::string dir = core::trimSpaces(typed);
-    if (dir.empty()) return dir;
-    if (dir.back() == '\\') dir.back() = '/';
-    if (dir.back() != '/') dir += '/';
-    return dir;
-}
-
 namespace {
-// OK skips the file and goes on; Cancel stops.
-bool askToContinue(core::Prompts& prompts, const char* text) {
-    return prompts.ask(text, core::PromptButtons::OkCancel) == core::PromptAnswer::Ok;
-}
-
-// True when the copies may go on after this result.
+// True when the copies may go on after this result; a failure with no message of its own beeps.
 bool goOn(CopyError error, core::Prompts& prompts) {
-    switch (error) {
-    case CopyError::None: return true;
-    case CopyError::DeviceUnavailable: return askToContinue(prompts, "Device Unavailable! Continue? ");
-    case CopyError::DiskNotReady: return askToContinue(prompts, "Disk Not Ready! Continue?");
-    case CopyError::PathNotFound: return askToContinue(prompts, "Drive Unavailable! Continue?");
-    case CopyError::PermissionDenied:
-        prompts.tell("File Networked. Exit Other Program!");
-        return false;
-    case CopyError::FileNotFound:
-    case CopyError::Other:
-        prompts.beep();
-        return false;
-    }
-    return false;
+    const bool go = core::continueAfterCopyError(error, prompts);
+    if (error == CopyError::FileNotFound || error == CopyError::Other) prompts.beep();
+    return go;
 }
 }  // namespace
 

@@ -8,27 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BackupCopy.h"
 #include "core/ClubData.h"
 #include "core/Seams.h"
 
 namespace club {
 
-enum class CopyError {
-    None,
-    DeviceUnavailable,
-    DiskNotReady,
-    PathNotFound,      // the folder (or the drive) is not there
-    PermissionDenied,  // in use by another program, or not writable
-    FileNotFound,      // the folder is there, the file is not
-    Other,
-};
-
-// How the copy sees a failed system call.
-CopyError copyErrorFrom(int err);
+// The copy, its errors and their messages are the ones both programs' backups share.
+using core::CopyError;
+using core::copyErrorFrom;
 
 // Copies one whole file, replacing the destination crash-safely (core::copyFileSafely). A file
 // copied onto itself is left alone.
-CopyError copyWholeFile(const std::string& from, const std::string& to);
+inline CopyError copyWholeFile(const std::string& from, const std::string& to) { return core::copyForBackup(from, to); }
 
 // The name a file is copied under before the copies are put in place (same folder).
 std::string stagedNameFor(const std::string& path);
@@ -51,9 +43,9 @@ const std::array<BackupFileName, 8>& clubBackupFiles();
 
 // A folder typed under "Other": trimmed, with its closing separator added when missing (a typed
 // closing backslash counts as one). Empty when nothing was typed.
-std::string placeFromTyped(std::string_view typed);
+inline std::string placeFromTyped(std::string_view typed) { return core::backupPlaceFromTyped(typed); }
 
-inline constexpr const char* OverprintWarning = "This will overprint your current files!";
+inline constexpr const char* OverprintWarning = core::OverprintWarningText;
 
 using FileCopier = std::function<CopyError(const std::string& from, const std::string& to)>;
 

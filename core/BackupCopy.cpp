@@ -36,20 +36,32 @@ CopyError copyErrorFrom(int err) {
 }
 
 CopyError copyForBackup(const std::string& from, const std::string& to) {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a source that is a pipe or a device never holds the copy up.
+    int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         const int err = errno;
         if (err == ENOENT && isFolder(folderOf(from))) return CopyError::FileNotFound;
         return copyErrorFrom(err);
     }
-    struct stat st {};
-    const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    struct stat source {};
+    const bool statted = ::fstat(in, &source) == 0;
+    const int statErr = errno;
     ::close(in);
-    if (!regular) return CopyError::Other;
-    const std::string target = folderOf(to);
-    if (!isFolder(target)) return CopyError::PathNotFound;
-    if (::access(target.c_str(), W_OK) != 0) return copyErrorFrom(errno);
-    return copyFileSafely(from, to) ? CopyError::None : CopyError::Other;
+    if (!statted) return copyErrorFrom(statErr);
+    if (!S_ISREG(source.st_mode)) return CopyError::Other;
+    // Replacing the destination would do nothing useful when both are the same file.
+    struct stat target {};
+    if (::stat(to.c_str(), &target) == 0 && target.st_dev == source.st_dev && target.st_ino == source.st_ino)
+        return CopyError::None;
+    const std::string folder = folderOf(to);
+    if (!isFolder(folder)) return CopyError::PathNotFound;
+    if (::access(folder.c_str(), W_OK) != 0) return copyErrorFrom(errno);
+    // Through a small buffer into a file under another name, flushed, then renamed over the
+    // destination: a copy is never half written, and a big file never sits whole in memory.
+    errno = 0;
+    if (copyFileSafely(from, to)) return CopyError::None;
+    const CopyError error = copyErrorFrom(errno);
+    return error == CopyError::None ? CopyError::Other : error;
 }
 
 std::string backupPlaceFromTyped(std::string_view typed) {
