@@ -168,7 +168,7 @@ void AccessScreen::build() {
     listingBox_->setFixedWidth(160);
     listingBox_->installEventFilter(this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(17);
+    fixed.setPixelSize(14);  // small enough for the whole of the widest line on a 1280-pixel screen
     // The captions share the lines' fixed pitch so that they stand over their columns.
     QFont fixedBold = fixed;
     fixedBold.setBold(true);

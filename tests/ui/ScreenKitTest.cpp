@@ -229,6 +229,12 @@ TEST(TextCodec, Windows1252RoundTrip) {
     EXPECT_EQ(ui::toRecord(ui::fromRecord(every)), every);
 
     EXPECT_EQ(ui::fromRecord("\x80 \xe9\x9c"), QString::fromUtf8("€ éœ"));
+    // Text with nothing in 0x80-0x9F: each byte stands for the character of that code.
+    for (int b = 1; b < 256; ++b) {
+        if (b >= 0x80 && b <= 0x9F) continue;
+        EXPECT_EQ(ui::fromRecord(std::string("A") + static_cast<char>(b)), QString("A") + QChar(b)) << b;
+    }
+    EXPECT_EQ(ui::fromRecord("\xc9MILE \xff"), QString::fromUtf8("ÉMILE ÿ"));
     EXPECT_EQ(ui::toRecord(QString::fromUtf8("Müller €5 “x”")), "M\xfcller \x80" "5 \x93x\x94");
     // Outside the code page: a question mark, one byte per character.
     EXPECT_EQ(ui::toRecord(QString::fromUtf8("a中b")), "a?b");
