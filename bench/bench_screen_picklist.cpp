@@ -26,10 +26,11 @@ namespace {
 
 using bench::openClub;
 
-// The lines on show once the events that lay out and paint the list have run.
-void settle(QWidget* window) {
+// The lines on show: the events that lay the list out have run and the list is painted (the rest
+// of the window does not change).
+void settle(QListWidget* list) {
     QApplication::processEvents();
-    window->repaint();
+    list->viewport()->repaint();
 }
 
 void fillPickList(benchmark::State& state, const char* typed, std::size_t expectedAtLeast) {
@@ -39,12 +40,12 @@ void fillPickList(benchmark::State& state, const char* typed, std::size_t expect
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(list);
     window.show();
-    settle(&window);
+    settle(list);
     int lines = 0;
     for (auto _ : state) {
         const auto found = core::fillMemberPickList(typed, core::PickListMode::Plain, club.data.memberIndex, club.data.members);
         ui::showLines(list, found.lines, found.selected);
-        settle(&window);
+        settle(list);
         lines = list->count();
     }
     if (static_cast<std::size_t>(lines) < expectedAtLeast) state.SkipWithError("the list was not filled");
@@ -85,7 +86,7 @@ void accessListing(benchmark::State& state, const char* typed) {
         QApplication::processEvents();
         state.ResumeTiming();
         list->setFocus(Qt::TabFocusReason);  // leaving the box fills the list
-        settle(&screen);
+        settle(list);
         lines = list->count();
     }
     if (lines == 0) state.SkipWithError("the listing was not filled");
