@@ -27,13 +27,16 @@ void readMembersFile(benchmark::State& state) {
     const std::string path = club().file(core::MembersFileName);
     std::vector<char> buffer;
     bench::readFileOnce(path, buffer);
+    const bench::ReadCount reads;
     for (auto _ : state) benchmark::DoNotOptimize(bench::readFileOnce(path, buffer));
+    reads.report(state);
     setBytes(state);
 }
 
 // One start-up check on a fresh ClubData; making and dropping it stay outside the timing.
 void startup(benchmark::State& state, bool removeIndexes) {
     if (!removeIndexes) core::ClubData(club().path()).openDataFiles();  // leaves both index files written
+    const bench::ReadCount reads;  // the untimed steps read nothing
     for (auto _ : state) {
         state.PauseTiming();
         if (removeIndexes) {
@@ -54,6 +57,7 @@ void startup(benchmark::State& state, bool removeIndexes) {
         data.reset();
         state.ResumeTiming();
     }
+    reads.report(state);
     setBytes(state);
 }
 
@@ -67,7 +71,10 @@ BENCHMARK(startupIndexesPresent)->Name("startup/indexes_present")->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
+    // With the index files missing both indexes are built from members.txt: within three reads of
+    // it. With them present start-up reads only them (367 KB at the largest club), so it takes a
+    // tenth of one read of members.txt at most.
     return bench::runWithTargets(argc, argv,
-                                 {{"startup/indexes_missing/real_time", "read/members_txt/real_time", 10.0},
+                                 {{"startup/indexes_missing/real_time", "read/members_txt/real_time", 3.0},
                                   {"startup/indexes_present/real_time", "read/members_txt/real_time", 0.1}});
 }

@@ -79,9 +79,21 @@ std::optional<int> MemberIndexes::findRecord(int memberNumber) const {
 }
 
 void MemberIndexes::add(int recordNo, int memberNumber, const FixedText<15>& lastName) {
-    byNumber.push_back({static_cast<std::int16_t>(recordNo), static_cast<std::int16_t>(memberNumber)});
+    const MemberNumberEntry entry{static_cast<std::int16_t>(recordNo), static_cast<std::int16_t>(memberNumber)};
+    // With the index strictly ascending and the new number not in it there is one ascending order
+    // of the grown index, so putting the entry in its place gives the bytes a full sort would.
+    const auto byValue = [](const MemberNumberEntry& a, const MemberNumberEntry& b) { return a.memberNumber < b.memberNumber; };
+    const bool ascending = std::adjacent_find(byNumber.begin(), byNumber.end(), [](const auto& a, const auto& b) {
+                               return a.memberNumber >= b.memberNumber;
+                           }) == byNumber.end();
+    const auto place = std::lower_bound(byNumber.begin(), byNumber.end(), entry, byValue);
+    if (ascending && (place == byNumber.end() || place->memberNumber != entry.memberNumber)) {
+        byNumber.insert(place, entry);
+    } else {
+        byNumber.push_back(entry);
+        sortByNumber();
+    }
     byName.push_back({static_cast<std::int16_t>(recordNo), nameKey(lastName)});
-    sortByNumber();
     sortByName();
 }
 
@@ -255,6 +267,27 @@ int memberNumberFromLine(std::string_view line) {
     return static_cast<int>(leadingValue(tail));
 }
 
+namespace {
+// Where the fields a pick-list line shows sit in a member record, and how many leading bytes of the
+// record hold all of them for each form of line.
+struct LineFieldPlaces {
+    std::size_t lastName = fieldOffset(&MemberRecord::LastName);
+    std::size_t firstName = fieldOffset(&MemberRecord::FirstName);
+    std::size_t number = fieldOffset(&MemberRecord::MemberNumber);
+    std::size_t index18 = fieldOffset(&MemberRecord::HandicapIndex18);
+    std::size_t tournament = fieldOffset(&MemberRecord::TournamentIndex);
+    std::size_t index9 = fieldOffset(&MemberRecord::HandicapIndex9);
+    int plainSpan = static_cast<int>(std::max({lastName + 15, firstName + 12, number + 2}));
+    int indexesSpan = static_cast<int>(std::max({std::size_t(plainSpan), index18 + 4, tournament + 4, index9 + 4}));
+};
+
+template <typename Field>
+void decodeAt(const std::uint8_t* image, std::size_t offset, Field& field) {
+    FieldReader in(image + offset);
+    in(field);
+}
+}  // namespace
+
 PickList fillMemberPickList(std::string_view typed, PickListMode mode, const MemberIndexes& indexes,
                             const RecordFile<MemberRecord>& members) {
     PickList out;
@@ -273,14 +306,32 @@ PickList fillMemberPickList(std::string_view typed, PickListMode mode, const Mem
         if (mode != PickListMode::Indexes) out.selected = 0;
         return out;
     }
+    // A long list reads many records: the count is taken once, and of each record only the
+    // leading bytes that hold the line's fields are read and decoded, into one reused record.
+    static const LineFieldPlaces at;
+    const int span = mode == PickListMode::Indexes ? at.indexesSpan : at.plainSpan;
+    const int count = members.count();
     const bool everyone = text == "XX";
+    MemberRecord::Image image{};
+    MemberRecord m;
     for (const auto& e : indexes.byName) {
-        if (e.recordNo <= 0) continue;
+        if (e.recordNo <= 0 || e.recordNo > count) continue;
         if (!everyone) {
-            std::string key = trimSpaces(e.keyText());
-            if (key.compare(0, text.size(), text) != 0 || key.size() < text.size()) continue;
+            std::string_view key(e.key.data(), e.key.size());
+            while (!key.empty() && key.front() == ' ') key.remove_prefix(1);
+            while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
+            if (key.size() < text.size() || key.compare(0, text.size(), text) != 0) continue;
         }
-        if (auto m = members.read(e.recordNo)) out.lines.push_back(pickListLine(*m, mode));
+        if (!members.readImage(e.recordNo, image.data(), span)) continue;
+        decodeAt(image.data(), at.lastName, m.LastName);
+        decodeAt(image.data(), at.firstName, m.FirstName);
+        decodeAt(image.data(), at.number, m.MemberNumber);
+        if (mode == PickListMode::Indexes) {
+            decodeAt(image.data(), at.index18, m.HandicapIndex18);
+            decodeAt(image.data(), at.tournament, m.TournamentIndex);
+            decodeAt(image.data(), at.index9, m.HandicapIndex9);
+        }
+        out.lines.push_back(pickListLine(m, mode));
     }
     return out;
 }

@@ -61,6 +61,13 @@ public:
             return std::nullopt;
         return Rec::decode(image);
     }
+    // The first `size` bytes of record `number`, undecoded, for a caller that needs a few fields of
+    // many records and has taken count() once (it checks the number against that count itself).
+    // False on a short read.
+    bool readImage(int number, std::uint8_t* into, int size = RecordLength) const {
+        if (number < 1 || size < 0 || size > RecordLength) return false;
+        return file_.readAt(static_cast<std::int64_t>(number - 1) * RecordLength, into, size) == size;
+    }
     bool write(int number, const Rec& rec) {
         if (number < 1 || number > MaxRecords) return false;
         auto image = rec.encode();

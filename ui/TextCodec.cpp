@@ -1,5 +1,6 @@
 #include "ui/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -12,6 +13,13 @@ constexpr std::array<char16_t, 32> kHigh{
 }  // namespace
 
 QString fromRecord(std::string_view bytes) {
+    // Most record text has no NUL and nothing in 0x80-0x9F, where alone Windows-1252 differs from
+    // Latin-1: such text converts in one step (long pick lists convert thousands of lines).
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0 || (b >= 0x80 && b <= 0x9F);
+    });
+    if (latin1) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     for (char c : bytes) {

@@ -168,7 +168,7 @@ void AccessScreen::build() {
     listingBox_->setFixedWidth(160);
     listingBox_->installEventFilter(this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(17);
+    fixed.setPixelSize(14);  // small enough for the whole of the widest line on a 1280-pixel screen
     // The captions share the lines' fixed pitch so that they stand over their columns.
     QFont fixedBold = fixed;
     fixedBold.setBold(true);
@@ -176,11 +176,10 @@ void AccessScreen::build() {
     auto* nameCaption = caption("Member's Name", "nameCaption", listingPanel_);
     indexCaption->setFont(fixedBold);
     nameCaption->setFont(fixedBold);
-    // The member number sits at least 75 characters in, past the widest figures, name and first name.
+    // Wide enough for the member number at the end of the widest line.
     memberList_ = ui::makePickList("memberList", 0, 0, listingPanel_);
     memberList_->setFont(fixed);
-    memberList_->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, 'x')) + 2 * memberList_->frameWidth() +
-                               memberList_->verticalScrollBar()->sizeHint().width());
+    memberList_->setFixedWidth(ui::pickListWidth(memberList_, ui::IndexedMemberLineChars));
     memberList_->installEventFilter(this);
     connect(memberList_, &QListWidget::itemDoubleClicked, this, [this] { openListedMember(); });
     exitListButton_ = bigButton("Exit  [F4]", "exitListButton", listingPanel_);
@@ -486,11 +485,7 @@ void AccessScreen::fillListing() {
     if (typed == "X" || typed == "x") return;
     core::PickList list = core::fillMemberPickList(ui::toRecord(typed), core::PickListMode::Indexes,
                                                    ctx_.data.memberIndex, ctx_.data.members);
-    memberList_->clear();
-    for (const std::string& line : list.lines) {
-        auto* item = new QListWidgetItem(ui::fromRecord(line), memberList_);
-        item->setData(LineRole, QByteArray::fromStdString(line));
-    }
+    ui::showLines(memberList_, list.lines, -1, LineRole);
     if (list.beep) ctx_.prompts.beep();
 }
 

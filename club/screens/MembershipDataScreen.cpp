@@ -68,7 +68,7 @@ MembershipDataScreen::MembershipDataScreen(ClubContext& context, const Navigator
     memberBox_ = ui::makeBox("memberBox", 15, core::KeyMode::Upper, context_.prompts);
     memberLabel_->setBuddy(memberBox_);
     memberBox_->installEventFilter(this);
-    pickList_ = ui::makePickList("memberPickList", 5);
+    pickList_ = ui::makePickList("memberPickList", 8, ui::MemberLineChars);
     connect(pickList_, &QListWidget::itemClicked, this, &MembershipDataScreen::chooseMember);
     connect(pickList_, &QListWidget::itemActivated, this, &MembershipDataScreen::chooseMember);
     auto* lookup = new QGridLayout;

@@ -131,7 +131,7 @@ QWidget* ScoreEntryScreen::buildMemberArea() {
     memberLabel_->setBuddy(memberBox_);
     memberBox_->installEventFilter(this);
 
-    memberPickList_ = ui::makePickList("memberPickList", 4, 30);
+    memberPickList_ = ui::makePickList("memberPickList", 6, ui::MemberLineChars);
     connect(memberPickList_, &QListWidget::itemClicked, this, &ScoreEntryScreen::chooseListedMember);
     connect(memberPickList_, &QListWidget::itemActivated, this, &ScoreEntryScreen::chooseListedMember);
 

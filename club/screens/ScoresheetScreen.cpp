@@ -201,8 +201,7 @@ QWidget* ScoresheetScreen::buildEditMember() {
     memberLabel_ = ui::makeCaption("Mem&ber", memberBox_);
     memberLabel_->setObjectName("memberLabel");
 
-    pickList_ = ui::makePickList("memberPickList", 4);
-    pickList_->setFixedWidth(pickList_->fontMetrics().horizontalAdvance(QString(30, 'W')));
+    pickList_ = ui::makePickList("memberPickList", 6, ui::MemberLineChars);
     connect(pickList_, &QListWidget::itemClicked, this, &ScoresheetScreen::chooseMember);
     connect(pickList_, &QListWidget::itemActivated, this, &ScoresheetScreen::chooseMember);
 

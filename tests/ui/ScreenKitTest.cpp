@@ -1,6 +1,7 @@
 // The screen kit on real widgets: keystroke filter, hint panel, pointer note, record text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -269,6 +272,12 @@ TEST(TextCodec, Windows1252RoundTrip) {
     EXPECT_EQ(ui::toRecord(ui::fromRecord(every)), every);
 
     EXPECT_EQ(ui::fromRecord("\x80 \xe9\x9c"), QString::fromUtf8("€ éœ"));
+    // Text with nothing in 0x80-0x9F: each byte stands for the character of that code.
+    for (int b = 1; b < 256; ++b) {
+        if (b >= 0x80 && b <= 0x9F) continue;
+        EXPECT_EQ(ui::fromRecord(std::string("A") + static_cast<char>(b)), QString("A") + QChar(b)) << b;
+    }
+    EXPECT_EQ(ui::fromRecord("\xc9MILE \xff"), QString::fromUtf8("ÉMILE ÿ"));
     EXPECT_EQ(ui::toRecord(QString::fromUtf8("Müller €5 “x”")), "M\xfcller \x80" "5 \x93x\x94");
     // Outside the code page: a question mark, one byte per character.
     EXPECT_EQ(ui::toRecord(QString::fromUtf8("a中b")), "a?b");
@@ -277,20 +286,52 @@ TEST(TextCodec, Windows1252RoundTrip) {
     EXPECT_EQ(ui::fromRecordTrimmed("  SMITH    "), "SMITH");
 }
 
-TEST(PickList, FixedPitchWithTheNumberOutOfSight) {
-    std::unique_ptr<QListWidget> list(ui::makePickList("memberPickList", 4, 30));
+TEST(PickList, FixedPitchOfEqualLines) {
+    std::unique_ptr<QListWidget> list(ui::makePickList("memberPickList", 4, ui::MemberLineChars));
     EXPECT_EQ(list->objectName(), "memberPickList");
     EXPECT_EQ(list->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
     EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(list->uniformItemSizes());
     EXPECT_EQ(list->height(), list->fontMetrics().height() * 4 + 8);
     EXPECT_EQ(list->minimumHeight(), list->maximumHeight());
-    EXPECT_EQ(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QString(30, 'W')));
 
     // No rows and no width: the layout decides.
     std::unique_ptr<QListWidget> free(ui::makePickList("memberList", 0));
     EXPECT_NE(free->minimumHeight(), free->maximumHeight());
     EXPECT_EQ(free->minimumWidth(), 0);
+}
+
+// Members of the same name differ only in the number at the end of their lines: a member list
+// shows the widest line whole, number included, in its own font or one set later.
+TEST(PickList, MemberListsShowTheNumberAtTheEndOfTheWidestLine) {
+    const std::string widest = std::string(15, 'W') + " " + std::string(12, 'M') + std::string(50, ' ') + "32767";
+    ASSERT_EQ(widest.size(), static_cast<std::size_t>(ui::MemberLineChars));
+    const std::string indexed = "-9.9 99.9  " + widest;
+    ASSERT_EQ(indexed.size(), static_cast<std::size_t>(ui::IndexedMemberLineChars));
+
+    QWidget window;
+    auto* plain = ui::makePickList("memberPickList", 4, ui::MemberLineChars, &window);
+    auto* listing = ui::makePickList("memberList", 0, 0, &window);
+    QFont big = listing->font();
+    big.setPixelSize(17);
+    listing->setFont(big);
+    listing->setFixedWidth(ui::pickListWidth(listing, ui::IndexedMemberLineChars));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(plain);
+    layout->addWidget(listing);
+    std::vector<std::string> many(30, widest);
+    ui::showLines(plain, many);
+    ui::showLines(listing, std::vector<std::string>(30, indexed));
+    window.show();
+    QApplication::processEvents();
+
+    for (auto [list, line] : {std::pair{plain, widest}, std::pair{listing, indexed}}) {
+        ASSERT_TRUE(list->verticalScrollBar()->isVisible());  // the scroll bar takes its room too
+        const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int needed = list->fontMetrics().horizontalAdvance(ui::fromRecord(line)) + 2 * textMargin;
+        EXPECT_GE(list->viewport()->width(), needed) << list->objectName().toStdString();
+    }
 }
 
 TEST(PickList, ShowsRecordLinesInPlaceOfTheOldOnes) {
@@ -303,6 +344,21 @@ TEST(PickList, ShowsRecordLinesInPlaceOfTheOldOnes) {
     ui::showLines(list.get(), {"PINE"});
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentRow(), -1);
+
+    // With a role, each item keeps its line's exact bytes, NULs included, which the text cannot.
+    const std::vector<std::string> lines{std::string("LEE\0ANN", 7) + std::string(50, ' ') + "412", "\x81X 7"};
+    QSignalSpy changed(list->model(), &QAbstractItemModel::dataChanged);
+    ui::showLines(list.get(), lines, -1, Qt::UserRole + 3);
+    ASSERT_EQ(list->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray kept = list->item(i)->data(Qt::UserRole + 3).toByteArray();
+        EXPECT_EQ(std::string(kept.constData(), static_cast<std::size_t>(kept.size())), lines[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(list->item(0)->text(), ui::fromRecord(lines[0]));
+    EXPECT_EQ(changed.count(), 0);
+    // The model tells its views of later changes as before.
+    list->item(1)->setText("Y");
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(Boxes, BoxesButtonsAndCaptionsHaveTheirNamesAndParts) {

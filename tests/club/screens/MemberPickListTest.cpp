@@ -1,0 +1,106 @@
+// Every member pick list shows whole lines, so members of the same name can be told apart by the
+// number at the end, and more than four lines at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "club/screens/AccessScreen.h"
+#include "club/screens/MembershipDataScreen.h"
+#include "club/screens/ScoreEntryScreen.h"
+#include "club/screens/ScoresheetScreen.h"
+#include "core/MemberIndex.h"
+#include "support/ClubBuilders.h"
+#include "support/ClubFixture.h"
+#include "ui/PointerNote.h"
+#include "ui/TextCodec.h"
+
+using namespace club::screens;
+
+namespace {
+
+class MemberPickLists : public ::testing::Test, public testing_support::ClubFixture {
+protected:
+    // Twelve members of the widest names, one number apart at the widest.
+    void SetUp() override {
+        std::vector<core::MemberRecord> members;
+        for (int i = 0; i < 12; ++i) {
+            auto m = testing_support::memberRecord(32755 + i, "WWWWWWWWWWWWWWW", "WWWWWWWWWWWW", -9.9f, 19.9f);
+            m.TournamentIndex = 29.9f;
+            members.push_back(m);
+        }
+        testing_support::writeMembers(dir, members);
+        ASSERT_TRUE(data.openDataFiles().ok());
+    }
+
+    // The list after the letters were typed into the box and the box was left.
+    void lookUp(QWidget* screen, const char* boxName, const char* listName) {
+        auto* box = testing_support::find<QLineEdit>(screen, boxName);
+        list = testing_support::find<QListWidget>(screen, listName);
+        ASSERT_TRUE(box && list);
+        box->setFocus();
+        QTest::keyClicks(box, "WWWWW");
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(list->count(), 12);
+    }
+
+    // Every line fits the list's viewport beside the scroll bar, its number to the last digit.
+    void expectWholeLines(int minLines) {
+        const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString line = list->item(i)->text();
+            ASSERT_TRUE(line.endsWith(QString::number(32755 + i))) << line.toStdString();
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(line) + 2 * textMargin, list->viewport()->width())
+                << line.toStdString();
+        }
+        EXPECT_GE(list->viewport()->height(), list->fontMetrics().height() * minLines);
+    }
+
+    QListWidget* list = nullptr;
+};
+
+TEST_F(MemberPickLists, MembershipScreen) {
+    ctx.modeCode = "E";
+    MembershipDataScreen screen(ctx, nav);
+    ASSERT_TRUE(testing_support::showActive(&screen));
+    lookUp(&screen, "memberBox", "memberPickList");
+    expectWholeLines(5);
+}
+
+TEST_F(MemberPickLists, ScoreEntryScreen) {
+    ui::PointerNote note;
+    ScoreEntryScreen screen(ctx, nav, &note);
+    ASSERT_TRUE(testing_support::showActive(&screen));
+    lookUp(&screen, "memberBox", "memberPickList");
+    expectWholeLines(5);
+}
+
+TEST_F(MemberPickLists, ScoresheetScreen) {
+    ScoresheetScreen screen(ctx, nav, ScoresheetUse::Edit);
+    ASSERT_TRUE(testing_support::showActive(&screen));
+    lookUp(&screen, "memberBox", "memberPickList");
+    expectWholeLines(5);
+}
+
+TEST_F(MemberPickLists, AccessScreenListing) {
+    AccessScreen screen(ctx, nav);
+    screen.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QTest::keyClick(&screen, Qt::Key_D);
+    lookUp(&screen, "listingBox", "memberList");
+    EXPECT_TRUE(list->item(0)->text().startsWith("29.9 19.9  WWWWWWWWWWWWWWW"));
+    expectWholeLines(5);
+    // and all of the list stands inside the screen on a 1280-pixel display.
+    screen.resize(1280, 1024);
+    QApplication::processEvents();
+    EXPECT_LE(list->mapTo(&screen, QPoint(list->width(), 0)).x(), screen.width());
+}
+
+}  // namespace
