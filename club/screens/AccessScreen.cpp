@@ -245,9 +245,11 @@ void AccessScreen::build() {
     hints_->setHint(numberBox_, " Enter your membership number. Press [ENTER] or click the [ENTER] button");
     hints_->setHint(enterButton_, " Click or press [ENTER]. Displays the score entry form");
 
+    // As wide as the listing needs from the start, so the window keeps its size when it appears.
     numberPanel_->hide();
-    listingPanel_->hide();
     bulletinPanel_->hide();
+    setMinimumWidth(minimumSizeHint().width());
+    listingPanel_->hide();
 }
 
 void AccessScreen::open() {

@@ -36,9 +36,8 @@ PurgeScreen::PurgeScreen(ClubContext& context, const Navigator& navigator, QWidg
     // Wide enough for number and names; the record number at the end of an entry stays out of sight.
     fullList_ = ui::makePickList("fullList", 14, VisibleChars, this);
     purgeList_ = ui::makePickList("purgeList", 7, VisibleChars, this);
-    for (QListWidget* list : {fullList_, purgeList_})
-        list->setFixedWidth(list->minimumWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                            2 * list->frameWidth());
+    // The kit's width already holds the frame and the scroll bar.
+    for (QListWidget* list : {fullList_, purgeList_}) list->setFixedWidth(list->minimumWidth());
     counter_ = new QLabel(this);
     counter_->setObjectName("counterPanel");
     counter_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
