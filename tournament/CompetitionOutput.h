@@ -80,7 +80,10 @@ inline int holeValue(const PlayerRecord& p, std::size_t hole, ScoreBasis basis) 
 inline std::string lastName(const PlayerRecord& p) { return report::trimRight(p.LastName.str()); }
 inline std::string firstName(const PlayerRecord& p) { return report::trimRight(p.FirstName.str()); }
 // The display grid's name: a blank, the last name, a blank, the first name.
-inline std::string gridName(const PlayerRecord& p) { return " " + lastName(p) + " " + firstName(p); }
+inline std::string gridName(const PlayerRecord& p) {
+    std::string s(1, ' ');
+    return s.append(lastName(p)).append(1, ' ').append(firstName(p));
+}
 inline std::string number(int value) { return std::to_string(value); }
 
 inline std::string basisWord(ScoreBasis b) { return b == ScoreBasis::Gross ? "Gross" : "Net"; }
