@@ -73,14 +73,9 @@ struct Field {
         std::filesystem::remove_all(folder, ec);
     }
 
-    std::vector<PlayerRecord> readPlayers() const {
-        std::vector<PlayerRecord> out;
-        out.reserve(static_cast<std::size_t>(data->playerCount()));
-        for (int r = 1; r <= data->playerCount(); ++r) out.push_back(data->readPlayer(r).value_or(PlayerRecord{}));
-        return out;
-    }
+    std::vector<PlayerRecord> readPlayers() const { return competitionPlayers(*data); }
     void writeBack(const std::vector<PlayerRecord>& players, const std::vector<int>& changed) {
-        for (int r : changed) data->updatePlayer(r, players[static_cast<std::size_t>(r - 1)]);
+        saveCompetitionFields(*data, players, changed);
     }
     CompetitionRun run(ScoreBasis basis) const { return {basis, 0, ProgramTitle, {2026, 12, 13}}; }
 

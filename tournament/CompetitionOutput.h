@@ -15,6 +15,7 @@
 #include "report/Report.h"
 #include "tournament/Records.h"
 #include "tournament/Strokes.h"
+#include "tournament/TournamentData.h"
 
 namespace tournament {
 
@@ -49,6 +50,26 @@ struct RankedPlayer {
     double total = 0;
     bool operator==(const RankedPlayer&) const = default;
 };
+
+// The players of the open tournament, player record n at [n - 1] (an unreadable record reads as
+// a cleared one, so positions keep their record numbers).
+inline std::vector<PlayerRecord> competitionPlayers(const TournamentData& data) {
+    std::vector<PlayerRecord> out;
+    out.reserve(static_cast<std::size_t>(data.playerCount() > 0 ? data.playerCount() : 0));
+    for (int r = 1; r <= data.playerCount(); ++r) out.push_back(data.readPlayer(r).value_or(PlayerRecord{}));
+    return out;
+}
+// Saves the changed records (the record numbers a store function returns), each in place; false when a
+// write failed, the others still being written.
+inline bool saveCompetitionFields(TournamentData& data, const std::vector<PlayerRecord>& players,
+                               const std::vector<int>& changed) {
+    bool ok = true;
+    for (int r : changed) {
+        if (r < 1 || r > static_cast<int>(players.size())) continue;
+        ok = data.updatePlayer(r, players[static_cast<std::size_t>(r - 1)]) && ok;
+    }
+    return ok;
+}
 
 namespace competition {
 

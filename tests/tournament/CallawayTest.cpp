@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CompetitionBuilders.h"
+#include "support/Doubles.h"
 #include "tournament/Callaway.h"
 
 using namespace tournament;
@@ -207,4 +208,30 @@ TEST(HiddenHole, EqualNetsKeepGrossIndexOrder) {
     EXPECT_EQ(r.order[0].record, 3);
     EXPECT_EQ(r.order[1].record, 2) << "73 and 73: the index's order stays";
     EXPECT_EQ(r.order[2].record, 1);
+}
+
+TEST(Callaway, FiguresAreSavedInTheTournamentFile) {
+    TempDir dir;
+    TournamentData data(dir.path());
+    data.openProgramFiles();
+    ASSERT_EQ(data.createTournament("CUP.TNT", 1), 0);
+    HoleArray a = allHoles(5);
+    a[2] = 10;
+    ASSERT_EQ(data.appendPlayer(scoredPlayer("Long", "Al", a)), TournamentData::AppendResult::Added);
+    ASSERT_EQ(data.appendPlayer(player("Cleared", "Cy")), TournamentData::AppendResult::Added);
+
+    std::vector<PlayerRecord> players = competitionPlayers(data);
+    ASSERT_EQ(players.size(), 2u);
+    const CallawayResult r = computeCallaway(players, setting("Course"));
+    EXPECT_TRUE(saveCompetitionFields(data, players, storeCallaway(r, players)));
+
+    TournamentData reread(dir.path());
+    reread.openProgramFiles();
+    ASSERT_EQ(reread.openTournament("CUP.TNT", 1), 0);
+    const auto saved = reread.readPlayer(1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CallawayDeduction, 16);
+    EXPECT_EQ(saved->DoubleParReduction, 2);
+    EXPECT_NEAR(saved->CallawayNet, 77.031, 1e-9);
+    EXPECT_EQ(reread.readPlayer(2)->CallawayNet, 0);
 }
