@@ -57,7 +57,7 @@ struct Field {
             int gross = 0;
             for (std::size_t h = 0; h < 18 && i % 97 != 0; ++h) {
                 p.HoleScore[h] = static_cast<std::int16_t>(course.MenPar[h] - 1 + static_cast<int>(next() % 5));
-                p.NetHoleScore[h] = static_cast<std::int16_t>(std::max(0, p.HoleScore[h] - (h < p.Handicap % 18 ? 1 : 0)));
+                p.NetHoleScore[h] = static_cast<std::int16_t>(std::max(0, p.HoleScore[h] - (static_cast<int>(h) < p.Handicap % 18 ? 1 : 0)));
                 gross += p.HoleScore[h];
             }
             if (i % 97 == 0) gross = 80 + i % 20;
