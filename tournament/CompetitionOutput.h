@@ -108,14 +108,14 @@ inline std::string gridName(const PlayerRecord& p) {
 inline std::string number(int value) { return std::to_string(value); }
 
 inline std::string basisWord(ScoreBasis b) { return b == ScoreBasis::Gross ? "Gross" : "Net"; }
-inline std::string flightLabel(int flight) { return flight == 0 ? "  Flight All" : "  Flight " + std::to_string(flight); }
+inline std::string flightText(int flight) { return flight == 0 ? "  Flight All" : "  Flight " + std::to_string(flight); }
 inline std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n < 0 ? 0 : n), ' '); }
 // The printed date: mm-dd-yyyy.
-inline std::string longDate(const core::Date& d) {
+inline std::string printedDate(const core::Date& d) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", d.month % 100, d.day % 100, d.year % 10000);
     return buf;
@@ -123,8 +123,8 @@ inline std::string longDate(const core::Date& d) {
 // The printed title line (bold): blanks, the product title, the competition label and the flight
 // label in capitals, blanks and the date.
 inline report::Line titleLine(int before, const CompetitionRun& run, const std::string& label, int beforeDate) {
-    return {blanks(before) + upper(run.productTitle) + upper(label) + upper(flightLabel(run.flight)) +
-                blanks(beforeDate) + longDate(run.today),
+    return {blanks(before) + upper(run.productTitle) + upper(label) + upper(flightText(run.flight)) +
+                blanks(beforeDate) + printedDate(run.today),
             true};
 }
 // Text placed at a 1-based column, the line padded with blanks up to it.

@@ -99,7 +99,7 @@ CompetitionReport groupTotalsReport(const std::vector<PlayerRecord>& players, co
     const bool gross = run.basis == ScoreBasis::Gross;
     const bool bestBall = form == GroupForm::BestBall;
     CompetitionReport out;
-    out.display.caption = basisWord(run.basis) + " Sort -" + totalsLabel(form) + flightLabel(run.flight);
+    out.display.caption = basisWord(run.basis) + " Sort -" + totalsLabel(form) + flightText(run.flight);
     report::Report& r = out.printed;
     r.caption = out.display.caption;
     pageSetUp(r, 53, {TotalsNextHeading1, TotalsNextHeading2});
@@ -185,7 +185,7 @@ CompetitionReport groupSummaryReport(const std::vector<PlayerRecord>& players,
     const bool gross = run.basis == ScoreBasis::Gross;
     const bool callaway = competition == SummaryCompetition::Callaway;
     CompetitionReport out;
-    out.display.caption = basisWord(run.basis) + " Sort -" + summaryLabel(competition) + flightLabel(run.flight);
+    out.display.caption = basisWord(run.basis) + " Sort -" + summaryLabel(competition) + flightText(run.flight);
     report::Report& r = out.printed;
     r.caption = out.display.caption;
     pageSetUp(r, 53, {TotalsHeading1, TotalsHeading2});

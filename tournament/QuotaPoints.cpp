@@ -99,7 +99,7 @@ CompetitionReport quotaReport(const std::vector<PlayerRecord>& players, const Qu
                               const CompetitionRun& run) {
     const bool gross = run.basis == ScoreBasis::Gross;
     CompetitionReport out;
-    out.display.caption = basisWord(run.basis) + " Quota Points " + flightLabel(run.flight);
+    out.display.caption = basisWord(run.basis) + " Quota Points " + flightText(run.flight);
     out.printed = pageFor(run, " QUOTA POINTS", out.display.caption);
     report::Report& r = out.printed;
 
@@ -161,7 +161,7 @@ CompetitionReport quotaGroupReport(const std::vector<PlayerRecord>& players, con
                                    const QuotaResult& result, const CompetitionRun& run) {
     const bool gross = run.basis == ScoreBasis::Gross;
     CompetitionReport out;
-    out.display.caption = basisWord(run.basis) + " Sort -" + " Quota Points " + flightLabel(run.flight);
+    out.display.caption = basisWord(run.basis) + " Sort -" + " Quota Points " + flightText(run.flight);
     out.printed = pageFor(run, " Quota Points ", out.display.caption);
     report::Report& r = out.printed;
 

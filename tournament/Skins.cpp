@@ -49,7 +49,7 @@ CompetitionReport skinsReport(const std::vector<PlayerRecord>& players, const st
                               const CompetitionRun& run) {
     const bool gross = run.basis == ScoreBasis::Gross;
     CompetitionReport out;
-    out.display.caption = basisWord(run.basis) + " Skins Competition " + flightLabel(run.flight);
+    out.display.caption = basisWord(run.basis) + " Skins Competition " + flightText(run.flight);
     out.display.titles[0] = "Hol";
     out.display.titles[1] = "Hol";
     report::Report& r = out.printed;
