@@ -1,0 +1,245 @@
+// Posting tournament rounds to the members: stroke control, which holes were played, held and
+// combined nines, flags and the tournament list, the pass over the players (marked, resumable),
+// the seasonal totals, and the same round posted from the club program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "club/Posting.h"
+#include "core/Journal.h"
+#include "core/SafeFile.h"
+#include "handicap/History.h"
+#include "support/Doubles.h"
+#include "tournament/MemberPosting.h"
+#include "TournamentBuilders.h"
+
+using namespace tournament;
+using namespace testing_support;
+using handicap::Rules;
+
+namespace {
+
+constexpr core::Date Today{2026, 12, 13};
+
+HoleArray holes(std::initializer_list<int> front, std::initializer_list<int> back = {}) {
+    HoleArray h{};
+    std::size_t i = 0;
+    for (int s : front) h[i++] = static_cast<std::int16_t>(s);
+    i = 9;
+    for (int s : back) h[i++] = static_cast<std::int16_t>(s);
+    return h;
+}
+
+HoleArray pars4() {
+    HoleArray p{};
+    p.fill(4);
+    return p;
+}
+
+// Men rated 35.5/121 front, 36.0/125 back, 71.5/123 in total.
+CourseSettingRecord rated() {
+    CourseSettingRecord c = setting("OAKS WHITE");
+    c.MenRating = {35.5f, 36.0f, 71.5f};
+    c.MenSlope = {121, 125, 123};
+    c.LadyRating = {37.0f, 37.5f, 74.5f};
+    c.LadySlope = {126, 130, 128};
+    return c;
+}
+
+// An 18-hole history of n rounds, one a day back from yesterday, differentials 10.0 upward.
+core::MemberRecord memberWithHistory(int number, int n, int nineHoleRounds = 0) {
+    core::MemberRecord m;
+    m.MemberNumber = static_cast<std::int16_t>(number);
+    m.LastName = "GREEN";
+    m.FirstName = "ANN";
+    m.EscLimit18 = 7;
+    for (int i = 0; i < n + nineHoleRounds && i < core::HistorySlots; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool nine = i >= n;
+        m.Differential[k] = nine ? 5.0f : static_cast<float>(10.0 + i * 0.5);
+        m.ScoreDate[k] = core::dateText(core::dateKey(Today) - 1 - i);
+        m.ScoreFlag[k] = nine ? "N" : " ";
+        m.Score[k] = static_cast<std::int16_t>(nine ? 42 : 84 + i % 5);
+        m.ScoreCourseId[k] = "HOM";
+    }
+    return m;
+}
+
+PlayerRecord scored(const char* last, int memberNumber, const HoleArray& h, int escLimit = 7, int handicap = 12) {
+    PlayerRecord p = player(last, "PAT", handicap);
+    p.MemberNumber = static_cast<std::int16_t>(memberNumber);
+    p.EscLimit = static_cast<std::int16_t>(escLimit);
+    p.HoleScore = h;
+    int sum = 0;
+    for (auto s : h) sum += s;
+    p.GrossScore = sum + 0.37;  // a tie-break fraction rides on the stored gross
+    p.NetScore = sum - handicap + 0.21;
+    p.TotalPutts = 30;
+    return p;
+}
+
+}  // namespace
+
+TEST(StrokeControl, RemovesWhatTheLimitMeans) {
+    const HoleArray p = pars4();
+    const struct { Rules rules; int limit; int score; int removed; } cases[] = {
+        {Rules::Usga, 7, 9, 2},   // handicap 12, limit 7: the most a hole counts
+        {Rules::Usga, 2, 9, 3},   // handicap 8, double bogey: par + 2
+        {Rules::Usga, 10, 9, 0},
+        {Rules::Usga, 0, 9, 0},   // no limit removes nothing (never a score of 0)
+        {Rules::Usga, -3, 12, 0},
+        {Rules::Rcga, 2, 7, 1},
+        {Rules::Rcga, 4, 7, 0},
+        {Rules::Rcga, 0, 9, 0},
+    };
+    for (const auto& c : cases) {
+        HoleArray h{};
+        h[0] = static_cast<std::int16_t>(c.score);
+        EXPECT_EQ(strokeControlRemoved(c.rules, h, p, c.limit), c.removed)
+            << "limit " << c.limit << " score " << c.score;
+    }
+    // A hole without a par has nothing to count over; the stroke maximum does not need one.
+    HoleArray noPar = p;
+    noPar[0] = 0;
+    HoleArray nine{};
+    nine[0] = 9;
+    EXPECT_EQ(strokeControlRemoved(Rules::Rcga, nine, noPar, 2), 0);
+    EXPECT_EQ(strokeControlRemoved(Rules::Usga, nine, noPar, 7), 2);
+}
+
+TEST(StrokeControl, PlayedPartFromHolesNineAndEighteen) {
+    EXPECT_EQ(playedPart(holes({4, 4, 4, 4, 4, 4, 4, 4, 4}, {4, 4, 4, 4, 4, 4, 4, 4, 4})), PlayedPart::Full);
+    EXPECT_EQ(playedPart(holes({4, 4, 4, 4, 4, 4, 4, 4, 4})), PlayedPart::Front);
+    EXPECT_EQ(playedPart(holes({}, {4, 4, 4, 4, 4, 4, 4, 4, 4})), PlayedPart::Back);
+    EXPECT_EQ(playedPart(HoleArray{}), PlayedPart::None);
+    EXPECT_EQ(postedGross(holes({5, 0, 3}, {2})), 10);
+}
+
+TEST(PostToMember, FullRoundPostsTheHoleSumLessStrokeControlByNinesOrTotal) {
+    const core::MemberRecord m = memberWithHistory(7, 10);
+    // 18 holes of 5 with a 9 on hole 1: 94 strokes, limit 7 (USGA) removes 2: 92.
+    HoleArray h{};
+    h.fill(5);
+    h[0] = 9;
+    const PlayerRecord p = scored("GREEN", 7, h);
+    const MemberPost post = postToMember(m, p, rated(), {}, Rules::Usga, Today);
+    ASSERT_EQ(post.outcome, MemberPostOutcome::Posted);
+    EXPECT_EQ(post.adjustedScore, 92);
+    EXPECT_EQ(post.member.Score[0], 92);  // never the stored 94.37
+    // D(46, 35.5, 121) = 9.8, D(46, 36.0, 125) = 9.0
+    EXPECT_FLOAT_EQ(post.member.Differential[0], 18.8f);
+    EXPECT_EQ(post.member.ScoreFlag[0].str(), " ");
+    EXPECT_EQ(post.member.ScoreCourseId[0].str(), "TNT");
+    EXPECT_EQ(post.member.ScoreDate[0].str(), "12-13-26");
+    EXPECT_EQ(post.member.Putts[0], 30);
+    EXPECT_EQ(post.member.Games18, m.Games18 + 1);
+    EXPECT_EQ(post.member.Score[1], m.Score[0]);
+
+    // Without a front slope the total figures serve: D(92, 71.5, 123) = 18.83
+    CourseSettingRecord noFront = rated();
+    noFront.MenSlope[0] = 0;
+    const MemberPost byTotal = postToMember(m, p, noFront, {}, Rules::Usga, Today);
+    ASSERT_EQ(byTotal.outcome, MemberPostOutcome::Posted);
+    EXPECT_FLOAT_EQ(byTotal.member.Differential[0], 18.8f);
+    CourseSettingRecord odd = rated();
+    odd.MenRating = {30.0f, 40.0f, 72.0f};
+    odd.MenSlope[0] = 0;
+    EXPECT_FLOAT_EQ(postToMember(m, p, odd, {}, Rules::Usga, Today).member.Differential[0], 18.4f);  // 20 x 113/123
+}
+
+TEST(PostToMember, SlopeMissingRefusesAndChangesNothing) {
+    const core::MemberRecord m = memberWithHistory(7, 10);
+    CourseSettingRecord none = rated();
+    none.MenSlope = {0, 0, 0};
+    HoleArray full{};
+    full.fill(5);
+    MemberUpdateChoices ringer;
+    ringer.ringerboard = true;
+    for (const HoleArray& h : {full, holes({5, 5, 5, 5, 5, 5, 5, 5, 5})}) {
+        const MemberPost post = postToMember(m, scored("GREEN", 7, h), none, ringer, Rules::Rcga, Today);
+        EXPECT_EQ(post.outcome, MemberPostOutcome::NoSlope);
+        EXPECT_EQ(post.member.encode(), m.encode());
+    }
+    const MemberPost totalOnly = postToMember(m, scored("GREEN", 7, HoleArray{}), rated(), {}, Rules::Rcga, Today);
+    EXPECT_EQ(totalOnly.outcome, MemberPostOutcome::TotalOnly);
+    EXPECT_EQ(totalOnly.member.encode(), m.encode());
+}
+
+TEST(PostToMember, FlagsRingerboardAndTournamentList) {
+    core::MemberRecord m = memberWithHistory(7, 10);
+    m.Ringer[0] = 4;
+    m.Ringer[1] = 2;
+    HoleArray h{};
+    h.fill(4);
+    h[0] = 3;
+    h[1] = 3;
+    const PlayerRecord p = scored("GREEN", 7, h);
+    const struct { PostAs as; bool ringer; Rules rules; char flag; bool listed; } cases[] = {
+        {PostAs::Plain, false, Rules::Rcga, ' ', false},
+        {PostAs::Tournament, true, Rules::Rcga, 'T', true},
+        {PostAs::Tournament, false, Rules::Usga, 'T', false},
+        {PostAs::Away, true, Rules::Rcga, 'A', false},
+        {PostAs::NineHole, false, Rules::Rcga, ' ', false},  // a whole round is never a nine-hole round
+    };
+    for (const auto& c : cases) {
+        MemberUpdateChoices choices{c.as, c.ringer};
+        const MemberPost post = postToMember(m, p, rated(), choices, c.rules, Today);
+        ASSERT_EQ(post.outcome, MemberPostOutcome::Posted);
+        EXPECT_EQ(handicap::scoreFlag(post.member, 0), c.flag);
+        EXPECT_EQ(post.member.TournDateKey[0] == core::dateKey(Today), c.listed);
+        EXPECT_EQ(post.member.Ringer[0], c.ringer ? 3 : 4);
+        EXPECT_EQ(post.member.Ringer[1], 2);
+        EXPECT_EQ(post.member.Ringer[5], c.ringer ? 4 : 0);
+    }
+}
+
+TEST(PostToMember, AFrontNineIsHeldThenCombinedWithTheNextTournamentsNine) {
+    const core::MemberRecord m = memberWithHistory(7, 10);
+    PlayerRecord front = scored("GREEN", 7, holes({5, 5, 5, 5, 5, 5, 5, 5, 5}));  // 45
+    MemberUpdateChoices tournament{PostAs::Tournament, false};
+    const MemberPost held = postToMember(m, front, rated(), tournament, Rules::Rcga, Today);
+    ASSERT_EQ(held.outcome, MemberPostOutcome::Held);
+    EXPECT_EQ(held.member.HeldNineScore, 45);
+    EXPECT_EQ(held.member.HeldNineRating, 36);  // 35.5 to the even whole number
+    EXPECT_EQ(held.member.HeldNineSlope, 121);
+    EXPECT_EQ(held.member.HeldNinePutts, 30);
+    EXPECT_EQ(held.member.Score[0], m.Score[0]);  // nothing posted
+    EXPECT_EQ(held.member.HandicapIndex18, m.HandicapIndex18);
+
+    PlayerRecord back = scored("GREEN", 7, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 5}));  // 41
+    back.TotalPutts = 16;
+    const MemberPost combined = postToMember(held.member, back, rated(), tournament, Rules::Rcga, Today);
+    ASSERT_EQ(combined.outcome, MemberPostOutcome::Posted);
+    EXPECT_EQ(combined.kind, handicap::Kind::Eighteen);
+    EXPECT_EQ(combined.member.Score[0], 86);
+    EXPECT_EQ(combined.member.Putts[0], 46);
+    // D(45, 36, 121) = 8.4 plus D(41, 36.0, 125) = 4.5
+    EXPECT_FLOAT_EQ(combined.member.Differential[0], 12.9f);
+    EXPECT_EQ(handicap::scoreFlag(combined.member, 0), 'T');
+    EXPECT_EQ(combined.member.HeldNineScore, 0);
+    EXPECT_EQ(combined.member.HeldNineRating, 0);
+    EXPECT_EQ(combined.member.HeldNineSlope, 0);
+    EXPECT_EQ(combined.member.HeldNinePutts, 0);
+    EXPECT_EQ(combined.member.Games18, m.Games18 + 1);
+
+    // A held nine without rating or slope takes the one being played.
+    core::MemberRecord bare = m;
+    bare.HeldNineScore = 45;
+    const MemberPost filled = postToMember(bare, back, rated(), {}, Rules::Rcga, Today);
+    EXPECT_FLOAT_EQ(filled.member.Differential[0], 12.6f);  // D(45, 36, 125) = 8.1 plus 4.5
+}
+
+TEST(PostToMember, NineHoleBoxPostsANineHoleRoundAndRecalculatesThatKind) {
+    const core::MemberRecord m = memberWithHistory(7, 10, 6);
+    const PlayerRecord p = scored("GREEN", 7, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 5}));
+    const MemberPost post = postToMember(m, p, rated(), {PostAs::NineHole, false}, Rules::Usga, Today);
+    ASSERT_EQ(post.outcome, MemberPostOutcome::Posted);
+    EXPECT_EQ(post.kind, handicap::Kind::Nine);
+    EXPECT_EQ(handicap::scoreFlag(post.member, 0), 'N');
+    EXPECT_EQ(post.member.Score[0], 41);
+    EXPECT_FLOAT_EQ(post.member.Differential[0], 4.5f);
+    EXPECT_EQ(post.member.Games9, m.Games9 + 1);
+    EXPECT_EQ(post.member.Games18, m.Games18);
+    // Seven nine-hole rounds of 5.0 and 4.5: the lowest two averaged, 96 percent, truncated.
+    EXPECT_FLOAT_EQ(post.member.HandicapIndex9, 4.5f);
+}
