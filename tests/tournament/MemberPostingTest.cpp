@@ -243,3 +243,116 @@ TEST(PostToMember, NineHoleBoxPostsANineHoleRoundAndRecalculatesThatKind) {
     // Seven nine-hole rounds of 5.0 and 4.5: the lowest two averaged, 96 percent, truncated.
     EXPECT_FLOAT_EQ(post.member.HandicapIndex9, 4.5f);
 }
+
+namespace {
+
+// A tournament of three players (a member with a whole round, a guest, a member with none) beside
+// a club member file in the same folder.
+class MemberUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.openProgramFiles();
+        ASSERT_EQ(data.courseSettings.append(rated()), 1);
+        ASSERT_EQ(data.createTournament("SPRING.TNT", 1), 0);
+        HoleArray h{};
+        h.fill(5);
+        addPlayer(scored("GREEN", 7, h));          // 90
+        addPlayer(scored("GUEST", 0, h));          // a guest
+        addPlayer(player("BLUE", "BO", 10));       // no score
+        h[17] = 4;
+        addPlayer(scored("BROWN", 9, h));          // 89: posted first
+        data.rebuildIndexes();
+        writeRecords<core::MemberRecord>(dir.file("members.txt"),
+                                         {memberWithHistory(9, 12), memberWithHistory(7, 12)});
+        ASSERT_EQ(members.open(dir.file("members.txt")), 0);
+        memberIndexes = tournamentMemberIndexes(members);
+    }
+    void addPlayer(const PlayerRecord& p) { ASSERT_EQ(data.appendPlayer(p, false), TournamentData::AppendResult::Added); }
+    MemberUpdate update(bool repeatAll = false) {
+        return updateMembers(data, members, memberIndexes, {PostAs::Tournament, true}, Rules::Rcga, Today, repeatAll);
+    }
+    core::MemberRecord memberAt(int record) { return *members.read(record); }
+    bool marked(int record) { return data.readPlayer(record)->MemberPosted.str() == "Y"; }
+
+    TempDir dir;
+    TournamentData data{dir.path()};
+    core::RecordFile<core::MemberRecord> members;
+    core::MemberIndexes memberIndexes;
+};
+
+}  // namespace
+
+TEST_F(MemberUpdateTest, PostsMembersMarksEveryScoredPlayerAndLeavesGuestsOutOfTheMemberFile) {
+    EXPECT_FALSE(postedState(data).anyMarked);
+    const auto before = core::readWholeFile(dir.file("members.txt"));
+    const MemberUpdate result = update();
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.posted, 2);
+    EXPECT_EQ(result.passedOver, 1);
+    EXPECT_TRUE(marked(1));
+    EXPECT_TRUE(marked(2));   // the guest is marked too
+    EXPECT_FALSE(marked(3));  // no score, nothing to post
+    EXPECT_TRUE(marked(4));
+    EXPECT_EQ(memberAt(2).Score[0], 90);
+    EXPECT_EQ(memberAt(1).Score[0], 89);
+    EXPECT_EQ(handicap::scoreFlag(memberAt(1), 0), 'T');
+    EXPECT_EQ(memberAt(1).Ringer[17], 4);
+    EXPECT_EQ(members.count(), 2);  // nothing for the guest
+    EXPECT_NE(before, core::readWholeFile(dir.file("members.txt")));
+    EXPECT_FALSE(std::filesystem::exists(postingJournalPath(data)));
+
+    // Fewer than five players: the posting is still seen, on whichever record carries it.
+    const PostedState state = postedState(data);
+    EXPECT_TRUE(state.anyMarked);
+    EXPECT_TRUE(state.allScoredMarked);
+
+    // Going on with the rest posts nobody twice; repeating on purpose posts every member again.
+    const auto once = core::readWholeFile(dir.file("members.txt"));
+    EXPECT_EQ(update().posted, 0);
+    EXPECT_EQ(once, core::readWholeFile(dir.file("members.txt")));
+    EXPECT_EQ(update(true).posted, 2);
+    EXPECT_EQ(memberAt(2).Score[1], 90);
+}
+
+TEST_F(MemberUpdateTest, AnUpdateKilledAfterAMemberWriteMarksThatPlayerInsteadOfPostingAgain) {
+    // The program died with BROWN's member written and the player not yet marked.
+    const MemberPost post = postToMember(memberAt(1), *data.readPlayer(4), rated(), {PostAs::Tournament, true},
+                                         Rules::Rcga, Today);
+    ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, post.member)));
+    ASSERT_TRUE(members.write(1, post.member));
+
+    const MemberUpdate result = update();
+    EXPECT_EQ(result.posted, 1);  // GREEN only
+    EXPECT_TRUE(marked(4));
+    EXPECT_EQ(memberAt(1).Score[0], 89);
+    EXPECT_NE(memberAt(1).Score[1], 89);  // not twice
+    EXPECT_FALSE(std::filesystem::exists(postingJournalPath(data)));
+}
+
+TEST_F(MemberUpdateTest, AnUpdateKilledBeforeTheMemberWriteLeavesThePlayerToBePostedOnce) {
+    const core::MemberRecord untouched = memberAt(1);
+    const MemberPost post = postToMember(untouched, *data.readPlayer(4), rated(), {PostAs::Tournament, true},
+                                         Rules::Rcga, Today);
+    ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, post.member)));
+
+    EXPECT_FALSE(finishInterruptedUpdate(data, members));
+    EXPECT_FALSE(marked(4));
+    EXPECT_EQ(memberAt(1).encode(), untouched.encode());
+
+    EXPECT_EQ(update().posted, 2);
+    EXPECT_EQ(memberAt(1).Score[0], 89);
+    EXPECT_NE(memberAt(1).Score[1], 89);
+}
+
+TEST_F(MemberUpdateTest, ASettingWithoutSlopesPostsNobodyAndMarksNoMember) {
+    CourseSettingRecord none = rated();
+    none.MenSlope = {0, 0, 0};
+    ASSERT_TRUE(data.courseSettings.write(1, none));
+    const MemberUpdate result = update();
+    EXPECT_EQ(result.noSlope, 2);
+    EXPECT_EQ(result.posted, 0);
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(marked(4));
+    EXPECT_TRUE(marked(2));  // the guest has nothing to post anyway
+    EXPECT_FALSE(postedState(data).allScoredMarked);
+}
