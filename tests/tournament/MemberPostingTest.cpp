@@ -356,3 +356,194 @@ TEST_F(MemberUpdateTest, ASettingWithoutSlopesPostsNobodyAndMarksNoMember) {
     EXPECT_TRUE(marked(2));  // the guest has nothing to post anyway
     EXPECT_FALSE(postedState(data).allScoredMarked);
 }
+
+TEST(SeasonTotals, AddingTwiceFillsTwoSlotsAndTheTwentySeventhIsRefused) {
+    PlayerRecord p = player("GREEN", "ANN", 12);
+    p.GrossScore = 85.37;
+    p.NetScore = 73.21;
+    p.QuotaGross = 30;
+    p.QuotaNet = 36;
+    p.CallawayNet = 74.5;
+    p.HiddenHoleNet = 71.5;
+    ASSERT_TRUE(addRoundToSeason(p, 0));
+    ASSERT_TRUE(addRoundToSeason(p, 1));
+    EXPECT_EQ(p.RoundsAdded, 2);
+    EXPECT_DOUBLE_EQ(p.GrossRound[0], 85.37);
+    EXPECT_DOUBLE_EQ(p.GrossRound[1], 85.37);
+    EXPECT_DOUBLE_EQ(p.GrossRoundTotal, 170.74);
+    EXPECT_DOUBLE_EQ(p.NetRoundTotal, 146.42);
+    EXPECT_EQ(p.QuotaGrossTotal, 60);
+    EXPECT_EQ(p.QuotaNetTotal, 72);
+    EXPECT_EQ(p.CallawayRound[1], 74);  // half to even
+    EXPECT_EQ(p.CallawayTotal, 148);
+    EXPECT_EQ(p.HiddenHoleRound[0], 72);
+    EXPECT_EQ(p.HiddenHoleTotal, 144);
+
+    const PlayerRecord full = p;
+    EXPECT_FALSE(addRoundToSeason(p, RoundSlots));
+    EXPECT_EQ(p.encode(), full.encode());
+
+    clearSeason(p);
+    EXPECT_EQ(p.RoundsAdded, 0);
+    EXPECT_DOUBLE_EQ(p.GrossRound[1], 0);
+    EXPECT_EQ(p.HiddenHoleTotal, 0);
+    EXPECT_DOUBLE_EQ(p.GrossScore, 85.37);  // the round itself stays until the scores are cleared
+
+    p.RoundsTotal = 6;
+    p.RoundNumber = 2;
+    p.MemberPosted = "Y";
+    p.HoleScore[3] = 4;
+    clearRoundScores(p);
+    EXPECT_DOUBLE_EQ(p.GrossScore, 0);
+    EXPECT_EQ(p.HoleScore[3], 0);
+    EXPECT_EQ(p.MemberPosted.str(), " ");
+    EXPECT_EQ(p.RoundNumber, 3);
+}
+
+TEST(SeasonTotals, HandicapFromTheMembersIndexWithThePercentageOnce) {
+    TournamentSettingsRecord settings = TournamentSettingsRecord::blank();
+    settings.MenPercent = 80;
+    settings.LadiesPercent = 100;
+    settings.Exclusive918 = "N";
+    CourseSettingRecord s = rated();
+    s.MenSlope = {120, 126, 123};
+    core::MemberRecord m;
+    m.HandicapIndex18 = 12.4f;
+    PlayerRecord p = player("GREEN", "ANN", 99);
+    ASSERT_TRUE(handicapFromMember(p, m, HoleSelector::Eighteen, s, settings));
+    EXPECT_EQ(p.Handicap, 11);  // 14 at 80 percent
+    EXPECT_FLOAT_EQ(p.HandicapIndex, 12.4f);
+    ASSERT_TRUE(handicapFromMember(p, m, HoleSelector::Eighteen, s, settings));
+    EXPECT_EQ(p.Handicap, 11);  // from the index again, never 80 percent of 11
+
+    m.TournamentIndex = 9.0f;  // a tournament index goes first
+    ASSERT_TRUE(handicapFromMember(p, m, HoleSelector::Eighteen, s, settings));
+    EXPECT_FLOAT_EQ(p.HandicapIndex, 9.0f);
+    core::MemberRecord nineOnly;
+    nineOnly.HandicapIndex9 = 6.3f;
+    ASSERT_TRUE(handicapFromMember(p, nineOnly, HoleSelector::Eighteen, s, settings));
+    EXPECT_FLOAT_EQ(p.HandicapIndex, 12.6f);
+    ASSERT_TRUE(handicapFromMember(p, m, HoleSelector::Front, s, settings));
+    EXPECT_FLOAT_EQ(p.HandicapIndex, 6.2f);  // half of 12.4
+    EXPECT_EQ(p.Handicap, applyPercent(7, 80));
+
+    PlayerRecord kept = player("NONE", "N", 15);
+    EXPECT_FALSE(handicapFromMember(kept, core::MemberRecord{}, HoleSelector::Eighteen, s, settings));
+    EXPECT_EQ(kept.Handicap, 15);
+}
+
+TEST_F(MemberUpdateTest, TotalsUpdateAddsInRecordOrderAndLeavesGuestsHandicapsAlone) {
+    data.settings.MenPercent = 80;
+    data.settings.LadiesPercent = 100;
+    data.settings.Exclusive918 = "N";
+    const int guestHandicap = data.readPlayer(2)->Handicap;
+    TotalsChoices choices;
+    choices.addToSeason = true;
+    choices.updateHandicaps = true;
+    for (int round = 1; round <= 2; ++round) {
+        const TotalsUpdate result = updateTotals(data, members, memberIndexes, choices);
+        ASSERT_EQ(result.outcome, TotalsOutcome::Done);
+        EXPECT_EQ(data.readPlayer(2)->Handicap, guestHandicap) << "run " << round;
+    }
+    EXPECT_EQ(data.readPlayer(1)->RoundsAdded, 2);
+    EXPECT_DOUBLE_EQ(data.readPlayer(1)->GrossRound[1], data.readPlayer(1)->GrossScore);
+    EXPECT_EQ(data.readPlayer(3)->RoundsAdded, 2);  // everyone moves on together
+
+    PlayerRecord late = *data.readPlayer(3);
+    late.RoundsAdded = RoundSlots;
+    ASSERT_TRUE(data.updatePlayer(3, late));
+    const auto before = core::readWholeFile(dir.file("SPRING.TNT"));
+    EXPECT_EQ(updateTotals(data, members, memberIndexes, choices).outcome, TotalsOutcome::SeasonFull);
+    EXPECT_EQ(before, core::readWholeFile(dir.file("SPRING.TNT")));
+
+    choices.addToSeason = false;
+    choices.clearSeason = true;
+    ASSERT_EQ(updateTotals(data, members, memberIndexes, choices).outcome, TotalsOutcome::Done);
+    EXPECT_EQ(data.readPlayer(3)->RoundsAdded, 0);
+
+    CourseSettingRecord none = rated();
+    none.MenSlope = {0, 0, 0};
+    none.LadySlope = {0, 0, 0};
+    ASSERT_TRUE(data.courseSettings.write(1, none));
+    EXPECT_EQ(updateTotals(data, members, memberIndexes, choices).outcome, TotalsOutcome::NoSlopes);
+}
+
+// The same round posted at the club's score entry and from the tournament gives the same member,
+// byte for byte, except the figures only the club program keeps up (course handicaps, ESC values,
+// averages): the tournament variant of the recalculation leaves them as they were.
+TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
+    core::CourseRecord home;
+    home.CourseId = "TNT";  // the tournament posts under "TNT"; the club under the course's id
+    // 113 on both nines: the two nines' differentials add up to the 18-hole one exactly.
+    CourseSettingRecord s = rated();
+    s.MenRating = {35.5f, 36.0f, 71.5f};
+    s.MenSlope = {113, 113, 113};
+    handicap::RatingSet ratings;
+    ratings.front = {35.5, 113};
+    ratings.back = {36.0, 113};
+
+    struct Case {
+        const char* what;
+        core::MemberRecord member;
+        HoleArray holes;
+        bool nineHole;
+        bool held;
+    };
+    core::MemberRecord full40 = memberWithHistory(7, 28, 12);  // a full history: regrouped first
+    core::MemberRecord heldNine = memberWithHistory(7, 12);
+    heldNine.HeldNineScore = 44;
+    heldNine.HeldNineRating = 36;
+    heldNine.HeldNineSlope = 113;
+    heldNine.HeldNinePutts = 15;
+    HoleArray h18{};
+    h18.fill(5);
+    h18[0] = 9;  // 94, the 9 counts as 7 (USGA, handicap 12)
+    const Case cases[] = {
+        {"18 holes, tournament", memberWithHistory(7, 12), h18, false, false},
+        {"18 holes into a full history", full40, h18, false, false},
+        {"nine-hole round into a full history", full40, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 9}), true, false},
+        {"second nine with a held nine", heldNine, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 5}), false, true},
+    };
+    for (const Case& c : cases) {
+        for (Rules rules : {Rules::Usga, Rules::Rcga}) {
+            core::MemberRecord m = c.member;
+            m.CourseHandicap18 = 12;
+            m.EscLimit18 = 7;
+            m.EscLimit9 = 7;
+            PlayerRecord p = scored("GREEN", 7, c.holes, 7, 12);
+            p.TotalPutts = 31;
+            const bool whole = playedPart(c.holes) == PlayedPart::Full;
+            MemberUpdateChoices choices{c.nineHole ? PostAs::NineHole : whole ? PostAs::Tournament : PostAs::Plain, false};
+            const MemberPost fromTournament = postToMember(m, p, s, choices, rules, Today);
+            ASSERT_EQ(fromTournament.outcome, MemberPostOutcome::Posted) << c.what;
+
+            club::EnteredRound round;
+            round.part = whole ? club::CoursePart::Eighteen : club::CoursePart::Back;
+            round.ratings = ratings;
+            round.total = fromTournament.adjustedScore;  // score entry offers the total less ESC
+            round.putts = 31;
+            round.puttsShown = true;
+            round.tournament = whole;
+            round.nineHole = c.nineHole;
+            round.date = core::dateText(Today);
+            round.courseRecord = 1;
+            round.courseId = "TNT";
+            const club::Posting fromClub = club::postRound(m, round, home, rules, Today);
+            ASSERT_EQ(fromClub.outcome, club::PostingOutcome::Posted) << c.what;
+
+            core::MemberRecord t = fromTournament.member;
+            const core::MemberRecord& k = fromClub.member;
+            t.CourseHandicap18 = k.CourseHandicap18;
+            t.CourseHandicap9 = k.CourseHandicap9;
+            t.EscLimit18 = k.EscLimit18;
+            t.EscLimit9 = k.EscLimit9;
+            t.AvgScore18 = k.AvgScore18;
+            t.AvgPutts18 = k.AvgPutts18;
+            t.AvgScore9 = k.AvgScore9;
+            t.AvgPutts9 = k.AvgPutts9;
+            EXPECT_EQ(t.encode(), k.encode()) << c.what << (rules == Rules::Usga ? " USGA" : " RCGA");
+            EXPECT_EQ(fromTournament.member.EscLimit18, m.EscLimit18) << "left for the club program";
+            EXPECT_EQ(fromTournament.member.AvgScore18, m.AvgScore18);
+        }
+    }
+}
