@@ -1,5 +1,7 @@
 #include "tournament/screens/MemberUpdatePage.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -59,7 +61,12 @@ MemberUpdatePage::MemberUpdatePage(TournamentContext& ctx, const core::RecordFil
     totalsButton_ = ui::makeButton("Update T&otals", "updateTotalsButton", frame);
 
     auto* columns = new QHBoxLayout(frame);
-    auto* left = new QVBoxLayout;
+    // The right column starts under its title, which the frame's caption carries after the left one.
+    auto* leftColumn = new QWidget(frame);
+    const int titleStart = frame->fontMetrics().horizontalAdvance("Update Members' Indexes             ");
+    leftColumn->setFixedWidth(std::max(titleStart - columns->contentsMargins().left(), 0));
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{nineHole_, tournament_, away_, ringerboard_, membersButton_})
         left->addWidget(w);
     left->addStretch(1);
@@ -68,8 +75,7 @@ MemberUpdatePage::MemberUpdatePage(TournamentContext& ctx, const core::RecordFil
                                                        totalsButton_})
         right->addWidget(w);
     right->addStretch(1);
-    columns->addLayout(left);
-    columns->addSpacing(40);
+    columns->addWidget(leftColumn);
     columns->addLayout(right);
     columns->addStretch(1);
     auto* layout = new QVBoxLayout(this);
