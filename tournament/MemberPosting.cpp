@@ -218,8 +218,12 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
     MemberUpdate result;
     if (members.isOpen()) finishInterruptedUpdate(data, members);
     const CourseSettingRecord setting = data.attachedSetting().value_or(CourseSettingRecord{});
-    // The index is copied: marking a player may re-sort it.
-    const std::vector<ScoreIndexEntry> order = data.indexes().gross;
+    // GrossScoreIndex order, built here from the records: the index kept in memory may not yet
+    // hold players added since it was last rebuilt.
+    std::vector<ScoreIndexEntry> order;
+    for (int r = 1; r <= data.playerCount(); ++r)
+        if (const auto p = data.readPlayer(r)) order.push_back({r, sortKey(p->GrossScore)});
+    sortScoreIndex(order);
     const std::string journal = postingJournalPath(data);
     for (const ScoreIndexEntry& e : order) {
         const std::optional<PlayerRecord> player = data.readPlayer(e.record);

@@ -9,6 +9,7 @@
 #include "core/Journal.h"
 #include "core/SafeFile.h"
 #include "handicap/History.h"
+#include "handicap/Recalculation.h"
 #include "support/Doubles.h"
 #include "tournament/MemberPosting.h"
 #include "TournamentBuilders.h"
@@ -546,4 +547,57 @@ TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
             EXPECT_EQ(fromTournament.member.AvgScore18, m.AvgScore18);
         }
     }
+}
+
+// A short league season as a club runs it: members from the club file, three rounds entered,
+// posted to the members and added to the seasonal totals, scores cleared between rounds; the
+// members' indexes move with the rounds and every round is in the season.
+TEST_F(MemberUpdateTest, ThreeRoundsPostedAndAddedOverASeason) {
+    // Start from the two members only.
+    for (int r = data.playerCount(); r >= 1; --r) ASSERT_TRUE(data.deletePlayer(r));
+    data.settings.Exclusive918 = "N";
+    for (int record : {1, 2}) {
+        const auto m = members.read(record);
+        ASSERT_EQ(data.appendPlayer(playerFromMember(*m, HoleSelector::Eighteen, rated(), data.settings, 1)),
+                  TournamentData::AppendResult::Added);
+    }
+    core::MemberRecord original = memberAt(1);
+    handicap::recalculateForTournament(original, handicap::Kind::Eighteen, Rules::Rcga, Today);
+    const float before = original.HandicapIndex18;  // 10.3 from its twelve rounds
+    ASSERT_GT(before, 10.0f);
+    const int gamesBefore = memberAt(1).Games18;
+    const int scores[3] = {4, 3, 4};  // every hole of the round
+    for (int round = 0; round < 3; ++round) {
+        for (int record : {1, 2}) {
+            PlayerRecord p = *data.readPlayer(record);
+            EnteredScore entry;
+            entry.holeScores.fill(static_cast<std::int16_t>(scores[round] + record - 1));
+            entry.total = sumHoles(entry.holeScores);
+            const ScoreSave saved = saveScore(entry, false);
+            ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+            p.HoleScore = saved.HoleScore;
+            p.GrossScore = saved.GrossScore;
+            p.NetScore = saved.NetScore;
+            ASSERT_TRUE(data.updatePlayer(record, p));
+        }
+        const MemberUpdate posted =
+            updateMembers(data, members, memberIndexes, {PostAs::Tournament, true}, Rules::Rcga, Today, false);
+        ASSERT_EQ(posted.posted, 2) << "round " << round + 1;
+        TotalsChoices totals;
+        totals.addToSeason = true;
+        totals.clearScores = true;
+        totals.updateHandicaps = true;
+        ASSERT_EQ(updateTotals(data, members, memberIndexes, totals).outcome, TotalsOutcome::Done);
+        EXPECT_FALSE(postedState(data).anyMarked) << "cleared for the next round";
+    }
+    const core::MemberRecord first = memberAt(1);
+    EXPECT_EQ(first.Games18, gamesBefore + 3);
+    EXPECT_EQ(first.Score[0], 72);
+    EXPECT_EQ(first.Score[1], 54);
+    EXPECT_EQ(first.Score[2], 72);
+    EXPECT_LT(first.HandicapIndex18, before);  // three low rounds among the best
+    const PlayerRecord p = *data.readPlayer(1);
+    EXPECT_EQ(p.RoundsAdded, 3);
+    EXPECT_EQ(wholeStrokes(p.GrossRound[1]), 54);
+    EXPECT_FLOAT_EQ(p.HandicapIndex, first.TournamentIndex != 0 ? first.TournamentIndex : first.HandicapIndex18);
 }
