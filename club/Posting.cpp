@@ -5,6 +5,7 @@
 #include "handicap/Differential.h"
 #include "handicap/History.h"
 #include "handicap/Recalculation.h"
+#include "handicap/RoundPosting.h"
 
 namespace club {
 
@@ -33,15 +34,6 @@ NineAction nineAction(const core::MemberRecord& m, bool nineHole) {
     return m.HeldNineScore != 0 ? NineAction::Combine : NineAction::Hold;
 }
 
-void clearHeldNine(core::MemberRecord& m) {
-    m.HeldNineScore = 0;
-    m.HeldNineRating = 0;
-    m.HeldNineSlope = 0;
-    m.HeldNinePutts = 0;
-}
-
-std::int16_t plusOne(std::int16_t counter) { return core::toInt16(counter + 1.0); }
-
 }  // namespace
 
 bool implausibleEighteen(const core::MemberRecord& member, int total, const handicap::RatingSet& ratings) {
@@ -58,11 +50,7 @@ void updateRingerboard(core::MemberRecord& member, CoursePart part, const std::a
     if (part == CoursePart::Front) first = 0;
     else if (part == CoursePart::Back) first = 9;
     else return;
-    for (std::size_t h = 0; h < 9; ++h) {
-        const std::int16_t score = holes[h];
-        std::int16_t& best = member.Ringer[first + h];
-        if (score > 0 && (best == 0 || score < best)) best = score;
-    }
+    for (std::size_t h = 0; h < 9; ++h) handicap::lowerRinger(member, first + h, holes[h]);
 }
 
 Posting postRound(const core::MemberRecord& member, const EnteredRound& round, const core::CourseRecord& home,
@@ -107,38 +95,28 @@ Posting postRound(const core::MemberRecord& member, const EnteredRound& round, c
     } else {
         const NineRating nine = playedNine(round.ratings, round.part);
         if (action == NineAction::Hold) {
-            m.HeldNineScore = core::toInt16(round.total);
-            m.HeldNineRating = core::toInt16(core::roundHalfEven(nine.rating));
-            m.HeldNineSlope = core::toInt16(core::roundHalfEven(nine.slope));
-            m.HeldNinePutts = core::toInt16(round.puttsShown ? round.putts : 0);
+            handicap::holdNine(m, round.total, nine.rating, nine.slope, round.puttsShown ? round.putts : 0);
             out.outcome = PostingOutcome::Held;
             return out;
         }
         if (action == NineAction::Combine) {
-            posted.differential = handicap::combinedDifferential(m.HeldNineScore, m.HeldNineRating, m.HeldNineSlope,
-                                                                 round.total, nine);
-            posted.score = round.total + m.HeldNineScore;
-            posted.putts = putts > 0 ? putts + m.HeldNinePutts : 0;
+            const handicap::PostedRound combined = handicap::combinedWithHeldNine(m, round.total, putts, nine);
+            posted.differential = combined.differential;
+            posted.score = combined.score;
+            posted.putts = combined.putts;
         } else {
             posted.differential = handicap::differential(round.total, nine);
         }
     }
 
     if (action == NineAction::NineHoleRound && !eighteen) {
-        posted.flag = 'N';
-        handicap::insertRound(m, posted);
-        m.Games9 = plusOne(m.Games9);
+        handicap::postNineHoleRound(m, posted);
         out.kind = handicap::Kind::Nine;
     } else {
         posted.flag = round.courseRecord == HomeCourseRecord || round.tournament ? ' ' : 'A';
-        if (round.tournament) {
-            posted.flag = 'T';
-            if (rules == handicap::Rules::Rcga)
-                out.tournamentSlot = handicap::addToTournamentList(m, posted.differential, dateKey);
-        }
-        handicap::insertRound(m, posted);
-        m.Games18 = plusOne(m.Games18);
-        if (!eighteen) clearHeldNine(m);
+        if (round.tournament) posted.flag = 'T';
+        out.tournamentSlot = handicap::postEighteenHoleRound(m, posted, rules, dateKey);
+        if (!eighteen) handicap::clearHeldNine(m);
         out.kind = handicap::Kind::Eighteen;
     }
     out.differential = posted.differential;

@@ -19,6 +19,7 @@
 #include "core/Format.h"
 #include "core/Rounding.h"
 #include "tournament/Scoring.h"
+#include "tournament/screens/MemberUpdatePage.h"
 #include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/PickList.h"
@@ -85,8 +86,8 @@ PlayersScreen::PlayersScreen(TournamentContext& ctx, const Navigator& nav, ui::P
     tabs_->addTab(buildAddressPage(), "A&ddress");
     tabs_->addTab(buildLeaguePage(), "&Leagues");
     tabs_->addTab(buildFlightPage(), "&Flights");
-    tabs_->addTab(new QWidget, "&Update");
-    tabs_->setTabEnabled(4, false);  // posting to the members comes later
+    auto* updatePage = new MemberUpdatePage(ctx_, members_, memberIndex_);
+    tabs_->addTab(updatePage, "&Update");
 
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, const char*> names[] = {{"&Add", "addButton"}, {"&Edit", "editButton"},
@@ -122,6 +123,7 @@ PlayersScreen::PlayersScreen(TournamentContext& ctx, const Navigator& nav, ui::P
     hintPanel_->setHint(bottom[2], " Removes player and player scores from the tournament");
     hintPanel_->setHint(bottom[3], " Clears display for new selection. CLEAR BEFORE ADDING A NEW PLAYER");
     hintPanel_->setHint(totalPanel_, " Total number of players in the tournament");
+    updatePage->addHints(*hintPanel_);
 
     connect(selectPlayer, &QPushButton::clicked, this, [this] { showFrames(true); });
     connect(addMember, &QPushButton::clicked, this, [this] { showFrames(false); });
@@ -149,6 +151,7 @@ PlayersScreen::PlayersScreen(TournamentContext& ctx, const Navigator& nav, ui::P
     percent_->setText(QString::number(percentFor(ctx_.data.settings, 0)));
     membersPresent_ = openMembers(ctx_.data, members_);
     if (membersPresent_) memberIndex_ = tournamentMemberIndexes(members_);
+    updatePage->setMembersPresent(membersPresent_);
     addMember->setVisible(membersPresent_);
     clearDisplay();
     showFrames(ctx_.data.playerCount() > 0 || !membersPresent_);

@@ -1,0 +1,147 @@
+#pragma once
+// Carrying a tournament round into the club's member file, and the tournament's own totals kept
+// after a round: the seasonal (multi-round) slots, clearing scores and totals, and the players'
+// handicaps worked out again from their members' current indexes.
+//
+// One player's posting is one call that returns the whole new member record; the pass over the
+// players writes each member once through the member file's journal, under the data folder's
+// lock, and marks the player posted only once the member is on disk. A small posting journal
+// beside the tournament file ties the two writes together, so a program killed in the middle
+// leaves every member either posted and marked or untouched, and the next update posts only the
+// players not yet marked.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Dates.h"
+#include "core/MemberIndex.h"
+#include "core/MemberRecord.h"
+#include "core/RecordFile.h"
+#include "handicap/Rules.h"
+#include "tournament/Players.h"
+#include "tournament/Records.h"
+#include "tournament/Strokes.h"
+#include "tournament/TournamentData.h"
+
+namespace tournament {
+
+inline constexpr const char* MembersUpdatedRepeatQuestion = "Members' Records Were Updated. Repeat?";
+inline constexpr const char* UpdateMembersQuestion = "Ok to Update Members' Records?";
+inline constexpr const char* PrintBeforeClearingQuestion = "Print Before Clearing\nContinue With Update?";
+inline constexpr const char* NoSlopeRatingsMessage = "No Slope Ratings Entered";
+// A course setting without slopes for a player's nine cannot give a differential.
+inline constexpr const char* SlopeMissingMessage = "No Slope Ratings Entered. Some Members Were Not Updated";
+// Rounds entered as a total only tell neither which nine was played nor the strokes per hole.
+inline constexpr const char* TotalOnlyNotPostedMessage = "Rounds Entered as a Total Only Were Not Posted";
+inline constexpr const char* MembersNotWrittenMessage = "Member Records Not Saved!";
+inline constexpr const char* SeasonFullMessage = "26 Rounds Already Added. Clear Multi/Seasonal Totals First";
+
+// The round kind the member update posts a whole round as (at most one of the three boxes).
+enum class PostAs { Plain, NineHole, Tournament, Away };
+
+struct MemberUpdateChoices {
+    PostAs postAs = PostAs::Plain;
+    bool ringerboard = false;
+};
+
+// Which holes were played, from holes 9 and 18.
+enum class PlayedPart { None, Full, Front, Back };
+PlayedPart playedPart(const HoleArray& holeScores);
+
+// The strokes over the limit E (the player's EscLimit) summed over the played holes. Under USGA
+// rulings a limit of 7 or more is the most strokes a hole counts; a smaller one (2, par plus two)
+// and every RCGA limit count strokes over par, where a hole without a par adds nothing. A limit
+// of 0 or less removes nothing.
+int strokeControlRemoved(handicap::Rules rules, const HoleArray& holeScores, const HoleArray& pars, int limit);
+
+// The gross posted: the hole scores added (GrossScore carries the tie-break fraction).
+int postedGross(const HoleArray& holeScores);
+
+enum class MemberPostOutcome {
+    Posted,     // a round went into the history and the indexes were recalculated
+    Held,       // a nine kept in the record for pairing with the next
+    NoSlope,    // the setting has no slope for what was played: nothing changes
+    TotalOnly,  // no hole scores: nothing changes
+};
+
+struct MemberPost {
+    MemberPostOutcome outcome = MemberPostOutcome::TotalOnly;
+    core::MemberRecord member;  // the record to write (as given when nothing changes)
+    handicap::Kind kind = handicap::Kind::Eighteen;
+    double differential = 0;
+    int adjustedScore = 0;      // the gross less the strokes removed
+
+    bool changed() const { return outcome == MemberPostOutcome::Posted || outcome == MemberPostOutcome::Held; }
+};
+
+// One player's round posted to the member record, the recalculation (tournament variant) included.
+MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& player, const CourseSettingRecord& setting,
+                        const MemberUpdateChoices& choices, handicap::Rules rules, core::Date today);
+
+// Whether any player record is marked posted, and whether every player with a score is.
+struct PostedState {
+    bool anyMarked = false;
+    bool allScoredMarked = false;
+};
+PostedState postedState(const TournamentData& data);
+
+struct MemberUpdate {
+    int posted = 0;      // members whose round went in
+    int held = 0;        // members whose nine is held
+    int passedOver = 0;  // guests and players whose member is not in the file: marked only
+    int noSlope = 0;     // refused for want of a slope: left unmarked
+    int totalOnly = 0;   // left unmarked
+    bool failed = false; // a write failed: that player stays unmarked and the pass stops
+};
+
+// The journal that ties a member write to its player's mark, beside the tournament file.
+std::string postingJournalPath(const TournamentData& data);
+std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& member);
+// Finishes an update a dead program left: a player whose member already holds the new record is
+// marked posted; otherwise the journal is dropped (the member was never written). True when a
+// player was marked.
+bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::MemberRecord>& members);
+
+// The posting pass, players in GrossScoreIndex order (lowest gross first), those without a gross
+// skipped. repeatAll posts players already marked again (the operator asked to repeat a finished
+// update); otherwise they are passed over, so an interrupted update goes on with the rest.
+MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::MemberRecord>& members,
+                           const core::MemberIndexes& memberIndexes, const MemberUpdateChoices& choices,
+                           handicap::Rules rules, core::Date today, bool repeatAll);
+
+// --- Tournament totals ---------------------------------------------------------------------
+
+struct TotalsChoices {
+    bool updateHandicaps = false;
+    bool addToSeason = false;
+    bool clearScores = false;
+    bool clearSeason = false;
+    HoleSelector selector = HoleSelector::Eighteen;
+};
+
+// The round's results into seasonal slot `slot` and onto the totals; RoundsAdded = slot + 1.
+// False (nothing changed) when the slot lies beyond the 26 a season holds.
+bool addRoundToSeason(PlayerRecord& player, int slot);
+void clearRoundScores(PlayerRecord& player);
+// The 26 slots and six totals emptied; RoundsAdded back to 0, so the next round fills slot 1.
+void clearSeason(PlayerRecord& player);
+
+// The player's handicap from the member's current indexes, or false when the member has neither
+// index (nothing is computed). The percentage is applied to the new handicap.
+bool handicapFromMember(PlayerRecord& player, const core::MemberRecord& member, HoleSelector selector,
+                        const CourseSettingRecord& setting, const TournamentSettingsRecord& settings);
+
+// True when neither sex has a slope above 0 in the setting.
+bool settingHasNoSlopes(const CourseSettingRecord& setting);
+
+enum class TotalsOutcome { Done, NoSlopes, SeasonFull, Failed };
+struct TotalsUpdate {
+    TotalsOutcome outcome = TotalsOutcome::Done;
+    int handicapsUpdated = 0;
+};
+// The totals update, each player in record order; every checked step in turn, the record written
+// once per player. members may be closed (no member file): handicaps are then left alone.
+TotalsUpdate updateTotals(TournamentData& data, const core::RecordFile<core::MemberRecord>& members,
+                          const core::MemberIndexes& memberIndexes, const TotalsChoices& choices);
+
+}  // namespace tournament
