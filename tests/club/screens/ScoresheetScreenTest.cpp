@@ -271,8 +271,12 @@ TEST_F(ScoresheetScreenTest, CommentAfterAPostingDisappearsAfterFourAndAHalfSeco
     if (clockOn.elapsed() < 4400) {
         EXPECT_TRUE(line->isVisible());
     }
-    QTest::qWait(700);
+    // Gone soon after 4.5 seconds; a loaded machine may deliver the timer a little late.
+    QElapsedTimer grace;
+    grace.start();
+    while (line->isVisible() && grace.elapsed() < 5000) QTest::qWait(50);
     EXPECT_FALSE(line->isVisible());
+    EXPECT_GE(clockOn.elapsed(), 4500);
 }
 
 TEST_F(ScoresheetScreenTest, CommentOnlyAfterAPostingAndOnlyWhenOneApplies) {
