@@ -9,6 +9,7 @@
 
 #include "core/RecordFile.h"
 #include "tournament/Records.h"
+#include "tournament/TeeOrder.h"
 
 namespace tournament {
 
@@ -30,11 +31,6 @@ struct ScoreIndexEntry {
     int record = 0;
     double score = 0;  // never NaN
     bool operator==(const ScoreIndexEntry&) const = default;
-};
-struct TeeOrderEntry {
-    int teeOrder = 0;
-    int record = 0;
-    bool operator==(const TeeOrderEntry&) const = default;
 };
 
 struct PlayerIndexes {
