@@ -117,6 +117,8 @@ public:
     std::vector<std::string> playerList(std::string_view prefix, bool skipGrouped) const;
 
     const PlayerIndexes& indexes() const { return indexes_; }
+    // TeeOrderList as the groupings screen keeps it while players are placed and removed.
+    void setTeeOrderList(std::vector<TeeOrderEntry> list) { indexes_.teeOrder = std::move(list); }
 
     // Reopens the tournament file (after its file was replaced on disk), keeping the indexes.
     int reopenTournament();

@@ -5,6 +5,7 @@
 #include "tournament/MainCommands.h"
 #include "tournament/screens/BackupScreen.h"
 #include "tournament/screens/CourseSettingsScreen.h"
+#include "tournament/screens/GroupingsScreen.h"
 #include "tournament/screens/MainForm.h"
 #include "tournament/screens/PlayersScreen.h"
 #include "tournament/screens/SelectFileScreen.h"
@@ -30,6 +31,7 @@ QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform) : c
     nav_.openCourseSettings = [this] { open<CourseSettingsScreen>(true); };
     nav_.openPlayers = [this] { open<PlayersScreen>(true, &note_); };
     nav_.openDefaultSettings = [this] { open<SettingsScreen>(true); };
+    nav_.openGroups = [this] { open<GroupingsScreen>(true); };
     nav_.openBackup = [this](BackupMode mode) { open<BackupScreen>(false, platform_.backupPlaces, mode); };
     nav_.showMain = [this] {
         main_->show();
