@@ -99,7 +99,7 @@ SettingsScreen::SettingsScreen(TournamentContext& ctx, const Navigator& nav, QWi
     auto* h = new QGridLayout(hiddenPage);
     multiplier_ = number("multiplierBox", 5, core::KeyMode::SignedDecimal, hiddenPage);
     h->addWidget(new QLabel("Handicap Multiplier", hiddenPage), 0, 0);
-    h->addWidget(multiplier_, 0, 1);
+    h->addWidget(multiplier_, 0, 1, 1, 3, Qt::AlignLeft);
     h->addWidget(new QLabel("Front Nine Handicap Holes", hiddenPage), 1, 0);
     h->addWidget(new QLabel("Back Nine Handicap Holes", hiddenPage), 2, 0);
     for (int i = 0; i < 6; ++i) {
