@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Seams.h"
+#include "tournament/TeeOrder.h"
 
 namespace tournament {
 
@@ -26,12 +27,6 @@ struct PlayerGroupFields {
 };
 using PlayerGroupList = std::vector<PlayerGroupFields>;
 
-// One element of TeeOrderList.
-struct TeeOrderEntry {
-    int TeeOrder = 0;
-    int record = 0;
-    bool operator==(const TeeOrderEntry&) const = default;
-};
 
 // --- Groups and tee orders -------------------------------------------------------------------
 

@@ -40,4 +40,10 @@ bool memberFolderMissing(const TournamentSettingsRecord& settings, const std::st
     return ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
 }
 
+bool checkMemberFolder(const TournamentSettingsRecord& settings, const std::string& workFolder, core::Prompts& prompts) {
+    if (!memberFolderMissing(settings, workFolder)) return true;
+    prompts.ask(WrongPathMessage, core::PromptButtons::OkCancel, core::PromptIcon::Critical);
+    return false;
+}
+
 }  // namespace tournament

@@ -2,6 +2,8 @@
 // What the main form's commands need before their screens open.
 #include <string>
 
+#include "core/Seams.h"
+
 #include "tournament/TournamentContext.h"
 
 namespace tournament {
@@ -28,5 +30,11 @@ std::string panelName(const std::string& name);
 std::string memberFolder(const TournamentSettingsRecord& settings);
 // True when HostDir names a folder that is not there.
 bool memberFolderMissing(const TournamentSettingsRecord& settings, const std::string& workFolder);
+
+inline constexpr const char* WrongPathMessage = "Wrong Path! Enter New Path in Default Settings";
+// The start-up check of the member folder, run at start and again when the settings screen saves
+// a new folder: a folder that is not there is said (the setting is kept for the user to mend).
+// True when the folder is usable.
+bool checkMemberFolder(const TournamentSettingsRecord& settings, const std::string& workFolder, core::Prompts& prompts);
 
 }  // namespace tournament

@@ -33,7 +33,7 @@ void sortTeeOrder(std::vector<TeeOrderEntry>& list) {
     while (exchanged) {
         exchanged = false;
         for (std::size_t i = 1; i < list.size(); ++i) {
-            if (list[i].teeOrder < list[i - 1].teeOrder) {
+            if (list[i].TeeOrder < list[i - 1].TeeOrder) {
                 std::swap(list[i], list[i - 1]);
                 exchanged = true;
             }

@@ -9,6 +9,7 @@
 
 #include "core/RecordFile.h"
 #include "tournament/Records.h"
+#include "tournament/TeeOrder.h"
 
 namespace tournament {
 
@@ -30,11 +31,6 @@ struct ScoreIndexEntry {
     int record = 0;
     double score = 0;  // never NaN
     bool operator==(const ScoreIndexEntry&) const = default;
-};
-struct TeeOrderEntry {
-    int teeOrder = 0;
-    int record = 0;
-    bool operator==(const TeeOrderEntry&) const = default;
 };
 
 struct PlayerIndexes {
@@ -121,6 +117,8 @@ public:
     std::vector<std::string> playerList(std::string_view prefix, bool skipGrouped) const;
 
     const PlayerIndexes& indexes() const { return indexes_; }
+    // TeeOrderList as the groupings screen keeps it while players are placed and removed.
+    void setTeeOrderList(std::vector<TeeOrderEntry> list) { indexes_.teeOrder = std::move(list); }
 
     // Reopens the tournament file (after its file was replaced on disk), keeping the indexes.
     int reopenTournament();

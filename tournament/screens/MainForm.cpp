@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "tournament/screens/ScoreEntryArea.h"
 #include "ui/HintPanel.h"
 #include "ui/PickList.h"
 #include "ui/Screen.h"
@@ -107,14 +108,9 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
     panels->addWidget(settingPanel_, 1);
     layout->addLayout(panels);
 
-    // As wide as a name: the record number at the end of each line stays out of sight.
-    playerList_ = ui::makePickList("playerList", 14, 0, central);
-    playerList_->setFixedWidth(playerList_->fontMetrics().horizontalAdvance(QString(30, 'W')) + 8);
-    layout->addWidget(playerList_, 1, Qt::AlignLeft);
-    connect(playerList_, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> chosen = playerList_->selectedItems();
-        ctx_.selectedPlayer = chosen.isEmpty() ? 0 : recordOfEntry(ui::toRecord(chosen.front()->text()));
-    });
+    scoreEntry_ = new ScoreEntryArea(ctx_, central);
+    playerList_ = scoreEntry_->playerList();
+    layout->addWidget(scoreEntry_, 1);
 
     titlePanel_ = new QLabel(central);
     titlePanel_->setObjectName("titlePanel");
@@ -124,7 +120,7 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
     hintPanel_ = new ui::HintPanel(central, ctx_.data.settings.helpTipsOn(), note);
     layout->addWidget(hintPanel_);
 
-    hintPanel_->setHint(playerList_, " Player listing. Click Name to select");
+    scoreEntry_->setHints(hintPanel_);
     hintPanel_->setHint(tournamentPanel_, " Diplays current tournament file. Click open folder icon for new selection");
     hintPanel_->setHint(settingPanel_, " Displays course setting for pars,handicap holes and ratings");
     const char* buttonHints[] = {
@@ -137,7 +133,7 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
         " Display help screen",
     };
     for (std::size_t i = 0; i < buttons.size(); ++i) hintPanel_->setHint(buttons[i], buttonHints[i]);
-    resize(640, 480);
+    resize(1000, 520);
 }
 
 QAction* MainForm::addCommand(QMenu* menu, const QString& caption, const QString& name, CommandNeed need,
@@ -176,11 +172,7 @@ void MainForm::refresh() {
     tournamentPanel_->setText(open ? ui::fromRecord(panelName(ctx_.data.tournamentName())) : QString());
     const auto setting = open ? ctx_.data.attachedSetting() : std::nullopt;
     settingPanel_->setText(setting ? ui::fromRecord(panelName(setting->SettingName.str())) : QString());
-    {
-        const QSignalBlocker quiet(playerList_);
-        ui::showLines(playerList_, open ? ctx_.data.playerList("XX", false) : std::vector<std::string>{});
-    }
-    ctx_.selectedPlayer = 0;
+    scoreEntry_->refresh(open);
     hintPanel_->setHintsEnabled(ctx_.data.settings.helpTipsOn());
 }
 

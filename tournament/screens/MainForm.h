@@ -21,6 +21,8 @@ class PointerNote;
 
 namespace tournament::screens {
 
+class ScoreEntryArea;
+
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     // Asks "Exit Program?"; Yes ends the program.
     void exitProgram();
     ui::HintPanel* hintPanel() const { return hintPanel_; }
+    ScoreEntryArea& scoreEntry() const { return *scoreEntry_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -50,6 +53,7 @@ private:
     QLabel* settingPanel_;
     QLabel* titlePanel_;
     QListWidget* playerList_;
+    ScoreEntryArea* scoreEntry_;
     ui::HintPanel* hintPanel_;
     struct CommandSlot {
         QAction* action;

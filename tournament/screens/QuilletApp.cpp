@@ -5,11 +5,13 @@
 #include "tournament/MainCommands.h"
 #include "tournament/screens/BackupScreen.h"
 #include "tournament/screens/CourseSettingsScreen.h"
+#include "tournament/screens/GroupingsScreen.h"
 #include "tournament/screens/MainForm.h"
 #include "tournament/screens/PlayerListingScreen.h"
 #include "tournament/screens/PlayersScreen.h"
 #include "tournament/screens/ResultsSelectionScreen.h"
 #include "tournament/screens/SelectFileScreen.h"
+#include "tournament/screens/SettingsScreen.h"
 
 namespace tournament::screens {
 
@@ -39,6 +41,8 @@ QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform)
     nav_.openSelectFile = [this] { open<SelectFileScreen>(false); };
     nav_.openCourseSettings = [this] { open<CourseSettingsScreen>(true); };
     nav_.openPlayers = [this] { open<PlayersScreen>(true, &note_); };
+    nav_.openDefaultSettings = [this] { open<SettingsScreen>(true); };
+    nav_.openGroups = [this] { open<GroupingsScreen>(true); };
     nav_.openBackup = [this](BackupMode mode) { open<BackupScreen>(false, platform_.backupPlaces, mode); };
     nav_.showMain = [this] {
         main_->show();
@@ -63,9 +67,7 @@ void QuilletApp::start() {
     main_->show();
     main_->activateWindow();
     // The club's member file is reached through HostDir; a folder that is not there is said once.
-    if (memberFolderMissing(ctx_.data.settings, ctx_.data.folder()))
-        ctx_.prompts.ask("Wrong Path! Enter New Path in Default Settings", core::PromptButtons::OkCancel,
-                         core::PromptIcon::Critical);
+    checkMemberFolder(ctx_.data.settings, ctx_.data.folder(), ctx_.prompts);
 }
 
 }  // namespace tournament::screens
