@@ -17,7 +17,7 @@ const PlayerRecord* playerAt(const std::vector<PlayerRecord>& players, int recor
 }
 
 bool eligible(const TeeOrderEntry& e, const PlayerRecord& p, int flight) {
-    return e.teeOrder > 0 && inCompetition(p) && inFlight(p, flight);
+    return e.TeeOrder > 0 && inCompetition(p) && inFlight(p, flight);
 }
 
 // The records of each group number, in record order.

@@ -65,7 +65,7 @@ std::vector<ListingItem> playerListing(const ListingRequest& r, const std::vecto
         int lastGroup = 0;
         std::vector<char> listed(players.size() + 1, 0);
         for (const auto& e : indexes.teeOrder) {
-            if (e.teeOrder < 1 || !wanted(e.record) || listed[static_cast<std::size_t>(e.record)]) continue;
+            if (e.TeeOrder < 1 || !wanted(e.record) || listed[static_cast<std::size_t>(e.record)]) continue;
             listed[static_cast<std::size_t>(e.record)] = 1;
             const int g = groupOf(*at(players, e.record));
             if (g != lastGroup) out.push_back({0, g});

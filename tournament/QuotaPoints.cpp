@@ -145,7 +145,7 @@ std::vector<QuotaGroupEntry> quotaGroups(const std::vector<PlayerRecord>& player
     QuotaGroupEntry current{1, 0};
     for (const TeeOrderEntry& e : teeOrder) {
         const PlayerRecord* p = playerAt(players, e.record);
-        if (!p || e.teeOrder <= 0 || !inCompetition(*p) || !inFlight(*p, flight)) continue;
+        if (!p || e.TeeOrder <= 0 || !inCompetition(*p) || !inFlight(*p, flight)) continue;
         if (p->GroupNumber != current.group) {
             entries.push_back(current);
             current = {p->GroupNumber, 0};

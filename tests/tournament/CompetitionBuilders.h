@@ -48,7 +48,7 @@ inline std::vector<tournament::TeeOrderEntry> teeOrderOf(const std::vector<tourn
     std::vector<tournament::TeeOrderEntry> out;
     for (std::size_t i = 0; i < players.size(); ++i)
         if (players[i].TeeOrder > 0) out.push_back({players[i].TeeOrder, static_cast<int>(i) + 1});
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.teeOrder < b.teeOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.TeeOrder < b.TeeOrder; });
     return out;
 }
 
