@@ -7,6 +7,7 @@
 #include "tournament/screens/CourseSettingsScreen.h"
 #include "tournament/screens/GroupingsScreen.h"
 #include "tournament/screens/MainForm.h"
+#include "tournament/screens/ScoreEntryArea.h"
 #include "tournament/screens/PlayerListingScreen.h"
 #include "tournament/screens/PlayersScreen.h"
 #include "tournament/screens/ResultsSelectionScreen.h"
@@ -17,6 +18,9 @@ namespace tournament::screens {
 
 template <typename Screen, typename... Args>
 Screen* QuilletApp::open(bool hideMain, Args&&... args) {
+    // The screens opened from here rebuild the score entry when they return: a round being typed
+    // is saved or dropped on the scorer's answer first.
+    if (main_ && !main_->scoreEntry().leaveAllowed()) return nullptr;
     auto* screen = new Screen(ctx_, nav_, std::forward<Args>(args)...);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     // The main form waits while a screen that leaves it in view is open.

@@ -184,6 +184,16 @@ void ScoreEntryArea::selectionChanged() {
     showPlayer(record);
 }
 
+bool ScoreEntryArea::leaveAllowed() {
+    if (!changed_) return true;
+    if (ctx_.prompts.ask(SaveBeforeClearing, core::PromptButtons::YesNo, core::PromptIcon::Question) !=
+        core::PromptAnswer::Yes) {
+        changed_ = false;
+        return true;
+    }
+    return save();
+}
+
 void ScoreEntryArea::showPlayer(int record) {
     loading_ = true;
     emptyEntry();

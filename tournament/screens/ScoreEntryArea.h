@@ -33,6 +33,9 @@ public:
     // Save: true when the score was written (or there was nothing to save).
     bool save();
     void clearScore();
+    // Before another screen takes over: typed holes are saved or dropped on the user's answer;
+    // false when the save was wanted but failed, so nothing typed is lost.
+    bool leaveAllowed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -279,3 +279,33 @@ TEST(ScoreEntryFlow, AFieldOf144EnteredByKeyboardInTeeOrder) {
     ASSERT_EQ(net.size(), 144u);
     for (std::size_t i = 1; i < net.size(); ++i) EXPECT_LE(net[i - 1].score, net[i].score);
 }
+
+// Another screen rebuilds the score entry when it returns: a round being typed is never dropped
+// without the scorer's answer, and a save that cannot be made keeps the main form where it was.
+TEST(ScoreEntryFlow, OpeningAnotherScreenAsksToSaveTheRoundBeingTyped) {
+    QuilletFixture q;
+    q.seedSettings({"WHITE"});
+    q.seedTournament("CUP.TNT", 1, {player("SMITH", "ANN", 0)});
+    q.start();
+    MainForm& main = q.app->main();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_EQ(q.data.openTournament("CUP.TNT", 1), 0);
+    q.ctx.tournamentLoaded = true;
+    main.refresh();
+    auto* list = find<QListWidget>(&main, "playerList");
+    list->setCurrentRow(0);
+    find<QLineEdit>(&main, "hole1")->setFocus();
+    for (int h = 1; h <= 2; ++h) QTest::keyClicks(QApplication::focusWidget(), "4");  // an incomplete nine
+    ASSERT_EQ(find<QLineEdit>(&main, "hole2")->text(), "4");
+
+    q.prompts.answers = {core::PromptAnswer::Yes};
+    q.app->navigator().openCourseSettings();
+    EXPECT_EQ(q.prompts.asked.back().text, "Save Before Clearing?)");
+    EXPECT_TRUE(main.isVisible()) << "the typed holes stay on the main form";
+    EXPECT_EQ(find<QLineEdit>(&main, "hole2")->text(), "4");
+
+    q.prompts.answers = {core::PromptAnswer::No};
+    q.app->navigator().openCourseSettings();
+    EXPECT_FALSE(main.isVisible()) << "dropped on the scorer's answer, the other screen opens";
+    EXPECT_NE(visibleWindow("tcrs"), nullptr);
+}
