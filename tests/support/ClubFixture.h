@@ -17,6 +17,7 @@
 #include "core/ClubData.h"
 #include "support/ClubDoubles.h"
 #include "support/Doubles.h"
+#include "support/ScreenHelpers.h"
 #include "support/ReportDoubles.h"
 
 namespace testing_support {
@@ -45,28 +46,6 @@ struct ClubProgramFixture : ClubFixture {
     RecordedReports reports;  // what the program would show or print
     club::screens::ClubApp app{ctx, {tournament, help, places, &reports}};
 };
-
-// A control below `root` by its object name; a missing one fails the test with its name.
-template <typename W = QWidget>
-W* find(const QObject* root, const QString& name) {
-    W* w = root->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-// The shown top-level window of that object name, if there is one.
-inline QWidget* visibleWindow(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    return nullptr;
-}
-
-// Shows a screen and waits until it has the keyboard; false when it never got it.
-inline bool showActive(QWidget* screen) {
-    screen->show();
-    screen->activateWindow();
-    return QTest::qWaitForWindowActive(screen);
-}
 
 // An access key with Alt: the button shows itself pressed first and clicks a moment later, so this
 // waits until no button of the screen is down.

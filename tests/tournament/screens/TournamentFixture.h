@@ -12,6 +12,7 @@
 
 #include "support/ClubDoubles.h"
 #include "support/Doubles.h"
+#include "support/ScreenHelpers.h"
 #include "tournament/TournamentContext.h"
 #include "tournament/TournamentData.h"
 #include "tournament/screens/QuilletApp.h"
@@ -65,24 +66,5 @@ struct QuilletFixture : TournamentFixture {
         QCoreApplication::processEvents();
     }
 };
-
-template <typename W = QWidget>
-W* find(const QObject* root, const QString& name) {
-    W* w = root->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-inline QWidget* visibleWindow(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    return nullptr;
-}
-
-inline bool showActive(QWidget* screen) {
-    screen->show();
-    screen->activateWindow();
-    return QTest::qWaitForWindowActive(screen);
-}
 
 }  // namespace tournament_testing
