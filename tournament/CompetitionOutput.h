@@ -12,6 +12,7 @@
 
 #include "core/Dates.h"
 #include "report/Fields.h"
+#include "report/Grid.h"
 #include "report/Report.h"
 #include "tournament/Records.h"
 #include "tournament/Strokes.h"
@@ -37,6 +38,19 @@ struct CompetitionGrid {
     CompetitionCells titles{"GR", "NT", "Player's Name", "IC", "GR", "HC", "NT"};
     std::vector<CompetitionCells> rows;  // grid rows 1 downward
 };
+
+// The results window's grid of a competition report: the same widths and alignment as every
+// results list, with the report's own column titles.
+inline report::Grid resultsWindowGrid(const CompetitionGrid& g) {
+    static constexpr int twips[7] = {590, 630, 3500, 300, 575, 390, 575};
+    static constexpr bool right[7] = {true, true, false, false, true, true, true};
+    report::Grid out;
+    out.caption = g.caption;
+    for (std::size_t i = 0; i < 7; ++i) out.columns.push_back({g.titles[i], twips[i], right[i]});
+    out.rows.reserve(g.rows.size());
+    for (const CompetitionCells& row : g.rows) out.rows.emplace_back(row.begin(), row.end());
+    return out;
+}
 
 // A competition report for both destinations.
 struct CompetitionReport {

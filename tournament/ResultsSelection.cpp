@@ -110,9 +110,23 @@ ResultsReport chooseReport(const ResultsSelection& s) {
 }
 
 bool reportAvailable(const ResultsSelection& s) {
-    const ResultsReport r = chooseReport(s);
-    return s.competitionShown() == Competition::Standard &&
-           (r == ResultsReport::IndividualResults || r == ResultsReport::GrossNetSplitResults);
+    switch (chooseReport(s)) {
+    case ResultsReport::IndividualResults:
+    case ResultsReport::GrossNetSplitResults: return s.competitionShown() == Competition::Standard;
+
+    case ResultsReport::GroupSummaryResults:
+    case ResultsReport::GroupTotalsResults:
+    case ResultsReport::QuotaResults:
+    case ResultsReport::QuotaGroupResults:
+    case ResultsReport::SkinsResults: return false;
+
+    case ResultsReport::MultiRoundTotals:
+    case ResultsReport::HiddenHoleRoundTotals:
+    case ResultsReport::RoundRobinResults: return false;
+
+    case ResultsReport::Nothing: return false;
+    }
+    return false;
 }
 
 std::string notAvailableText(const ResultsSelection& s) {

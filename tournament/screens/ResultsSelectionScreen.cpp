@@ -125,7 +125,19 @@ void ResultsSelectionScreen::runReport() {
         ctx_.prompts.tell(notAvailableText(selection_));
         return;
     }
-    runStrokePlay(report);
+    switch (report) {
+    case ResultsReport::IndividualResults:
+    case ResultsReport::GrossNetSplitResults: runStrokePlay(report); break;
+    case ResultsReport::GroupSummaryResults:
+    case ResultsReport::GroupTotalsResults:
+    case ResultsReport::QuotaResults:
+    case ResultsReport::QuotaGroupResults:
+    case ResultsReport::SkinsResults: runCompetition(report); break;
+    case ResultsReport::MultiRoundTotals:
+    case ResultsReport::HiddenHoleRoundTotals:
+    case ResultsReport::RoundRobinResults: runSeason(report); break;
+    case ResultsReport::Nothing: break;
+    }
 }
 
 void ResultsSelectionScreen::runStrokePlay(ResultsReport report) {

@@ -38,6 +38,10 @@ private:
     void step(int which, bool next);
     void showSelection();
     void runStrokePlay(ResultsReport report);
+    // Group, quota and skins reports (ResultsCompetitionRuns.cpp).
+    void runCompetition(ResultsReport report);
+    // Round robin and the multi-round totals (ResultsSeasonRuns.cpp).
+    void runSeason(ResultsReport report);
 
     TournamentContext& ctx_;
     const Navigator& nav_;

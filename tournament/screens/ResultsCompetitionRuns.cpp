@@ -1,0 +1,7 @@
+#include "tournament/screens/ResultsSelectionScreen.h"
+
+namespace tournament::screens {
+
+void ResultsSelectionScreen::runCompetition(ResultsReport) { ctx_.prompts.tell(notAvailableText(selection_)); }
+
+}  // namespace tournament::screens
