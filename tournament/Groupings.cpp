@@ -313,4 +313,64 @@ std::vector<int> scoreEntryOrder(int EntryOrder, const std::vector<TeeOrderEntry
     return out;
 }
 
+// --- The grouping fields on file ---------------------------------------------------------------
+
+namespace {
+PlayerGroupFields groupFieldsOf(const PlayerRecord& p) {
+    PlayerGroupFields f;
+    f.Sex = p.Sex;
+    f.TeeOrder = p.TeeOrder;
+    f.GroupNumber = p.GroupNumber;
+    f.GroupPosition = p.GroupPosition;
+    f.RoundsTotal = p.RoundsTotal;
+    f.RoundNumber = p.RoundNumber;
+    f.RoundRobinAdded = p.RoundRobinAdded.bytes[0];
+    return f;
+}
+bool sameGroupFields(const PlayerGroupFields& a, const PlayerGroupFields& b) {
+    return a.TeeOrder == b.TeeOrder && a.GroupNumber == b.GroupNumber && a.GroupPosition == b.GroupPosition &&
+           a.RoundsTotal == b.RoundsTotal && a.RoundNumber == b.RoundNumber && a.RoundRobinAdded == b.RoundRobinAdded;
+}
+std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+}  // namespace
+
+PlayerGroupList readGroupFields(const TournamentData& data) {
+    PlayerGroupList players;
+    for (int r = 1; r <= data.playerCount(); ++r) players.push_back(groupFieldsOf(data.readPlayer(r).value_or(PlayerRecord{})));
+    return players;
+}
+
+bool writeGroupFields(TournamentData& data, const PlayerGroupList& players, const PlayerGroupList& before) {
+    bool ok = true;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i < before.size() && sameGroupFields(before[i], players[i])) continue;
+        const int record = static_cast<int>(i) + 1;
+        std::optional<PlayerRecord> p = data.readPlayer(record);
+        if (!p) continue;
+        const PlayerGroupFields& f = players[i];
+        p->TeeOrder = i16(f.TeeOrder);
+        p->GroupNumber = i16(f.GroupNumber);
+        p->GroupPosition = i16(f.GroupPosition);
+        p->RoundsTotal = i16(f.RoundsTotal);
+        p->RoundNumber = i16(f.RoundNumber);
+        p->RoundRobinAdded.bytes[0] = f.RoundRobinAdded;
+        ok = data.updatePlayer(record, *p) && ok;
+    }
+    data.setTeeOrderList(teeOrderList(players));
+    return data.flush() && ok;
+}
+
+StoredSort sortAndStore(TournamentData& data, PlayerGroupList& players, const SortOptions& options, core::Random& random) {
+    StoredSort out;
+    std::vector<int> handicapOrder;
+    for (const auto& e : data.indexes().handicap) handicapOrder.push_back(e.record);
+    const PlayerGroupList before = players;
+    out.result = sortGroups(players, options, handicapOrder, random);
+    if (out.result.refused) return out;
+    out.written = writeGroupFields(data, players, before);
+    data.settings.GroupCount = i16(out.result.GroupCount);
+    data.writeSettings();
+    return out;
+}
+
 }  // namespace tournament

@@ -11,6 +11,7 @@
 
 #include "core/Seams.h"
 #include "tournament/TeeOrder.h"
+#include "tournament/TournamentData.h"
 
 namespace tournament {
 
@@ -85,6 +86,15 @@ struct GroupTally {
 };
 GroupTally tallyGroups(const PlayerGroupList& players);
 
+// --- The grouping fields on file ---------------------------------------------------------------
+
+// The grouping fields of every player of the open tournament, record n at position n - 1.
+PlayerGroupList readGroupFields(const TournamentData& data);
+// The players whose grouping fields differ from `before` written back (each record read again,
+// only those fields changed), TeeOrderList taken from the fields and every file flushed; false
+// when a write or the flush failed.
+bool writeGroupFields(TournamentData& data, const PlayerGroupList& players, const PlayerGroupList& before);
+
 // --- Automatic grouping ("Sort") -------------------------------------------------------------
 
 enum class GroupMethod { ByHandicap, RandomSort, RoundRobin };
@@ -116,6 +126,15 @@ struct SortResult {
 //   RoundRobinAdded and no group; then the pairs of roundRobinPairs form groups 1, 2, ...
 SortResult sortGroups(PlayerGroupList& players, const SortOptions& options, const std::vector<int>& handicapOrder,
                       core::Random& random);
+
+// Sort on the open tournament: sortGroups over PlayerHandicapIndex, the changed records written
+// (writeGroupFields) and GroupCount stored in the settings record. Nothing is written when the
+// sort is refused.
+struct StoredSort {
+    SortResult result;
+    bool written = true;  // false: a player record or the flush failed
+};
+StoredSort sortAndStore(TournamentData& data, PlayerGroupList& players, const SortOptions& options, core::Random& random);
 
 // A random order of the records 1..n: for each place, candidate int((n - 1) r + 1), r from
 // the seam, stepping up (from n back to 1) past records already drawn. One draw per place.

@@ -16,4 +16,33 @@ void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool
         player.NetScore += tieBreak(player.HoleScore, player.NetHoleScore, retrogression).net;
 }
 
+EnteredScore enteredScore(const HoleArray& holeBoxes, int total, int putts, const PlayerRecord& player,
+                          const CourseSettingRecord& setting) {
+    const bool lady = player.Sex == 1;
+    EnteredScore entry;
+    entry.holeScores = holeBoxes;
+    entry.netHoles = netRound(holeBoxes, player.Handicap, lady ? setting.LadyHcpHole : setting.MenHcpHole, lady).netHoles;
+    entry.total = clampTotal(total);
+    if (!totalOnlyNet(entry.holeScores, entry.total, player.Handicap, entry.net)) entry.net = sumHoles(entry.netHoles);
+    entry.putts = clampPutts(putts);
+    return entry;
+}
+
+StoredScore storeScore(TournamentData& data, int record, const PlayerRecord& shown, const EnteredScore& entry) {
+    StoredScore out;
+    out.save = saveScore(entry, data.settings.ClgaRetrogression.bytes[0] == 'Y');
+    if (out.save.outcome != SaveOutcome::Saved) return out;
+    PlayerRecord p = data.readPlayer(record).value_or(shown);
+    p.HoleScore = out.save.HoleScore;
+    p.NetHoleScore = out.save.NetHoleScore;
+    p.GrossScore = out.save.GrossScore;
+    p.NetScore = out.save.NetScore;
+    p.TotalPutts = static_cast<std::int16_t>(out.save.TotalPutts);
+    const bool written = data.updatePlayer(record, p);
+    const bool flushed = data.flush();
+    out.written = written && flushed;
+    out.player = p;
+    return out;
+}
+
 }  // namespace tournament

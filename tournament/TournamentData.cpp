@@ -223,10 +223,18 @@ bool TournamentData::updatePlayer(int number, const PlayerRecord& player) {
         sortHandicapIndex(indexes_.handicap);
     }
     // A net or gross worked out again (a changed handicap, a saved score) moves in its index too.
+    // A player added since the file was opened has no element yet (adding one rebuilds only the
+    // name and handicap indexes): the first score gives it one, or the round would never be ranked
+    // nor posted until the file is opened again.
     auto rescore = [number](std::vector<ScoreIndexEntry>& index, double before, double after) {
         if (sortKey(before) == sortKey(after)) return;
-        for (auto& e : index)
-            if (e.record == number) e.score = sortKey(after);
+        bool found = false;
+        for (auto& e : index) {
+            if (e.record != number) continue;
+            e.score = sortKey(after);
+            found = true;
+        }
+        if (!found) index.push_back({number, sortKey(after)});
         sortScoreIndex(index);
     };
     rescore(indexes_.net, before->NetScore, player.NetScore);

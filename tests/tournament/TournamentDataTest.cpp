@@ -293,3 +293,29 @@ TEST_F(TournamentDataTest, UpdateMovesAChangedNetInItsIndex) {
     ASSERT_TRUE(data.updatePlayer(1, p));
     EXPECT_EQ(recordsOf(data.indexes().net), (std::vector<int>{2, 3, 1}));
 }
+
+// A player added to an open tournament (a guest typed in, or a late member) is ranked and posted
+// once a score is saved for them, without opening the file again.
+TEST_F(TournamentDataTest, APlayerAddedToTheOpenFileEntersTheScoreIndexesWithTheFirstScore) {
+    data.openProgramFiles();
+    PlayerRecord first = player("FIRST", "A");
+    first.GrossScore = 80;
+    first.NetScore = 70;
+    ASSERT_TRUE(writeRecords(dir.file("N.TNT"), std::vector<PlayerRecord>{first}));
+    ASSERT_EQ(data.openTournament("N.TNT", 1), 0);
+    ASSERT_EQ(data.appendPlayer(player("LATE", "B")), TournamentData::AppendResult::Added);
+    EXPECT_EQ(recordsOf(data.indexes().gross), (std::vector<int>{1}));  // nothing to rank yet
+
+    PlayerRecord late = *data.readPlayer(2);
+    late.GrossScore = 75;
+    late.NetScore = 71;
+    ASSERT_TRUE(data.updatePlayer(2, late));
+    EXPECT_EQ(recordsOf(data.indexes().gross), (std::vector<int>{2, 1}));
+    EXPECT_EQ(recordsOf(data.indexes().net), (std::vector<int>{1, 2}));
+    EXPECT_DOUBLE_EQ(data.indexes().gross.front().score, 75);
+
+    // Scored again: still one element.
+    late.GrossScore = 82;
+    ASSERT_TRUE(data.updatePlayer(2, late));
+    EXPECT_EQ(recordsOf(data.indexes().gross), (std::vector<int>{1, 2}));
+}

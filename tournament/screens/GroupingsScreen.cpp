@@ -23,21 +23,7 @@
 namespace tournament::screens {
 
 namespace {
-PlayerGroupFields fieldsOf(const PlayerRecord& p) {
-    PlayerGroupFields f;
-    f.Sex = p.Sex;
-    f.TeeOrder = p.TeeOrder;
-    f.GroupNumber = p.GroupNumber;
-    f.GroupPosition = p.GroupPosition;
-    f.RoundsTotal = p.RoundsTotal;
-    f.RoundNumber = p.RoundNumber;
-    f.RoundRobinAdded = p.RoundRobinAdded.bytes[0];
-    return f;
-}
-bool sameFields(const PlayerGroupFields& a, const PlayerGroupFields& b) {
-    return a.TeeOrder == b.TeeOrder && a.GroupNumber == b.GroupNumber && a.GroupPosition == b.GroupPosition &&
-           a.RoundsTotal == b.RoundsTotal && a.RoundNumber == b.RoundNumber && a.RoundRobinAdded == b.RoundRobinAdded;
-}
+constexpr const char* GroupsNotSavedMessage = "Groups Not Saved! Check the disk and try again.";
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 }  // namespace
 
@@ -191,31 +177,11 @@ GroupingsScreen::GroupingsScreen(TournamentContext& ctx, const Navigator& nav, Q
     resize(sizeHint());
 }
 
-void GroupingsScreen::readPlayers() {
-    players_.clear();
-    for (int r = 1; r <= ctx_.data.playerCount(); ++r)
-        players_.push_back(fieldsOf(ctx_.data.readPlayer(r).value_or(PlayerRecord{})));
-}
+void GroupingsScreen::readPlayers() { players_ = readGroupFields(ctx_.data); }
 
 bool GroupingsScreen::writeBack(const PlayerGroupList& before) {
-    bool ok = true;
-    for (std::size_t i = 0; i < players_.size(); ++i) {
-        if (i < before.size() && sameFields(before[i], players_[i])) continue;
-        const int record = static_cast<int>(i) + 1;
-        std::optional<PlayerRecord> p = ctx_.data.readPlayer(record);
-        if (!p) continue;
-        const PlayerGroupFields& f = players_[i];
-        p->TeeOrder = i16(f.TeeOrder);
-        p->GroupNumber = i16(f.GroupNumber);
-        p->GroupPosition = i16(f.GroupPosition);
-        p->RoundsTotal = i16(f.RoundsTotal);
-        p->RoundNumber = i16(f.RoundNumber);
-        p->RoundRobinAdded.bytes[0] = f.RoundRobinAdded;
-        ok = ctx_.data.updatePlayer(record, *p) && ok;
-    }
-    ctx_.data.setTeeOrderList(teeOrderList(players_));
-    ok = ctx_.data.flush() && ok;
-    if (!ok) ctx_.prompts.tell("Groups Not Saved! Check the disk and try again.");
+    const bool ok = writeGroupFields(ctx_.data, players_, before);
+    if (!ok) ctx_.prompts.tell(GroupsNotSavedMessage);
     return ok;
 }
 
@@ -322,19 +288,18 @@ void GroupingsScreen::sort() {
         ctx_.prompts.ask("Reset all Groups?", core::PromptButtons::YesNo, core::PromptIcon::Question) !=
             core::PromptAnswer::Yes)
         return;
-    std::vector<int> handicapOrder;
-    for (const auto& e : ctx_.data.indexes().handicap) handicapOrder.push_back(e.record);
-    const PlayerGroupList before = players_;
-    const SortResult result = sortGroups(players_, options, handicapOrder, ctx_.random);
+    StoredSort stored;
+    {
+        ui::BusyCursor busy;
+        stored = sortAndStore(ctx_.data, players_, options, ctx_.random);
+    }
+    const SortResult& result = stored.result;
     if (result.refused) {
         ctx_.prompts.beep();
         return;
     }
-    ui::BusyCursor busy;
     sizeSpin_->setValue(result.groupSize);
-    writeBack(before);
-    ctx_.data.settings.GroupCount = i16(result.GroupCount);
-    ctx_.data.writeSettings();
+    if (!stored.written) ctx_.prompts.tell(GroupsNotSavedMessage);
     fillList();
     showGroup(result.shownGroup);
 }

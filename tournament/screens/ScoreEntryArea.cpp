@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "tournament/Groupings.h"
+#include "tournament/Scoring.h"
 #include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/PickList.h"
@@ -321,34 +322,21 @@ bool ScoreEntryArea::save() {
         ctx_.prompts.beep();
         return false;
     }
-    EnteredScore entry;
-    entry.holeScores = boxHoles();
-    // The net values follow the boxes as they stand, whether or not each box was left.
-    entry.netHoles = netRound(entry.holeScores, player_.Handicap, rankings(), lady()).netHoles;
-    entry.total = total;
-    if (!totalOnlyNet(entry.holeScores, total, player_.Handicap, entry.net)) entry.net = sumHoles(entry.netHoles);
-    entry.putts = clampPutts(ui::boxValue(putts_));
-    const ScoreSave result = saveScore(entry, ctx_.data.settings.ClgaRetrogression.bytes[0] == 'Y');
+    const EnteredScore entry = enteredScore(boxHoles(), total, ui::boxValue(putts_), player_, setting_);
+    const StoredScore stored = storeScore(ctx_.data, record_, player_, entry);
+    const ScoreSave& result = stored.save;
     if (result.outcome == SaveOutcome::NothingToSave) return true;
     if (result.outcome == SaveOutcome::IncompleteNine) {
         ctx_.prompts.beep();
         focusBox(holes_[at(result.missingHole)]);
         return false;
     }
-    PlayerRecord p = ctx_.data.readPlayer(record_).value_or(player_);
-    p.HoleScore = result.HoleScore;
-    p.NetHoleScore = result.NetHoleScore;
-    p.GrossScore = result.GrossScore;
-    p.NetScore = result.NetScore;
-    p.TotalPutts = static_cast<std::int16_t>(result.TotalPutts);
-    const bool written = ctx_.data.updatePlayer(record_, p);
-    const bool flushed = ctx_.data.flush();
-    if (!written || !flushed) {
+    if (!stored.written) {
         // The boxes keep what was typed, so the scorer can save again.
         ctx_.prompts.tell(ScoreNotSaved);
         return false;
     }
-    player_ = p;
+    player_ = stored.player;
     emptyEntry();
     list_->setFocus();
     return true;
