@@ -1,6 +1,6 @@
 // Groupings: tee orders by group size, the automatic methods with their group counts, round-robin
 // pairings, placing and removing by hand, Clear All, the recount on leaving, tee-off times and the
-// score-entry order.
+// score-entry order; sorting the players of an open tournament file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -484,4 +484,50 @@ TEST(ScoreEntryOrder, TeeOrderUnlessNobodyIsGrouped) {
     EXPECT_EQ(normalEntryOrder(3), 2);
     EXPECT_EQ(normalEntryOrder(1), 1);
     EXPECT_EQ(normalEntryOrder(2), 2);
+}
+
+// Sort on the open tournament: the group fields written into the records (nothing else in them
+// changes), the tee order taken from them and GroupCount stored; a refused sort writes nothing.
+TEST(GroupingsOnFile, SortAndStoreWritesTheGroupFieldsTheTeeOrderAndTheGroupCount) {
+    testing_support::TempDir dir;
+    TournamentData data{dir.path()};
+    data.openProgramFiles();
+    ASSERT_EQ(data.createTournament("G.TNT", 1), 0);
+    const int handicaps[] = {18, 4, 11};
+    for (int h : handicaps) {
+        PlayerRecord p;
+        p.LastName = "P";
+        p.Handicap = static_cast<std::int16_t>(h);
+        p.GrossScore = 70 + h;
+        ASSERT_EQ(data.appendPlayer(p), TournamentData::AppendResult::Added);
+    }
+    testing_support::FixedRandom random;
+    PlayerGroupList players = readGroupFields(data);
+    ASSERT_EQ(players.size(), 3u);
+    SortOptions options;
+    options.groupSize = 2;
+    const StoredSort sorted = sortAndStore(data, players, options, random);
+    ASSERT_FALSE(sorted.result.refused);
+    EXPECT_TRUE(sorted.written);
+    // By handicap, in pairs: 4 (record 2), 11 (record 3), then 18 (record 1) opens group 2.
+    EXPECT_EQ(data.readPlayer(2)->TeeOrder, 1);
+    EXPECT_EQ(data.readPlayer(3)->TeeOrder, 2);
+    EXPECT_EQ(data.readPlayer(1)->TeeOrder, 5);
+    EXPECT_EQ(data.readPlayer(1)->GroupNumber, 2);
+    EXPECT_EQ(data.readPlayer(1)->GrossScore, 88);
+    EXPECT_EQ(data.settings.GroupCount, 2);
+    std::vector<int> teeOrder;
+    for (const auto& e : data.indexes().teeOrder) teeOrder.push_back(e.record);
+    EXPECT_EQ(teeOrder, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(readGroupFields(data)[0].TeeOrder, 5);
+
+    // A single player cannot be grouped: nothing is written.
+    ASSERT_TRUE(data.deletePlayer(3));
+    ASSERT_TRUE(data.deletePlayer(2));
+    data.rebuildIndexes();
+    PlayerGroupList one = readGroupFields(data);
+    const StoredSort refused = sortAndStore(data, one, options, random);
+    EXPECT_TRUE(refused.result.refused);
+    EXPECT_EQ(data.readPlayer(1)->TeeOrder, 5);
+    EXPECT_EQ(data.settings.GroupCount, 2);
 }

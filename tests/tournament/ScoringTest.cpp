@@ -1,6 +1,7 @@
-// The net of a saved player worked out again after a handicap change.
+// The net of a saved player worked out again after a handicap change, and score entry's Save.
 #include <gtest/gtest.h>
 
+#include "support/Doubles.h"
 #include "tournament/Scoring.h"
 #include "tournament/Strokes.h"
 #include "TournamentBuilders.h"
@@ -39,4 +40,54 @@ TEST(Scoring, NetRecomputedAfterAHandicapChange) {
     recomputeNet(plus, c, false);
     EXPECT_EQ(plus.NetHoleScore[0], 5) << "a plus handicap gives a stroke back on the hardest hole";
     EXPECT_EQ(plus.NetHoleScore[5], 0) << "a hole without a score has no net value";
+}
+
+// Save on the open tournament: the boxes make the entry (net values from the stroke rankings, or
+// total less handicap), an incomplete nine writes nothing, a saved round goes into the record and
+// the score indexes.
+TEST(Scoring, SaveWritesTheRoundIntoTheRecordAndTheScoreIndexes) {
+    TempDir dir;
+    TournamentData data{dir.path()};
+    data.openProgramFiles();
+    ASSERT_EQ(data.courseSettings.append(setting("S")), 1);  // ranked 1..18 in hole order
+    ASSERT_EQ(data.createTournament("T.TNT", 1), 0);
+    PlayerRecord shown = player("GREEN", "ANN", 2);
+    shown.Street = "1 MAIN ST";
+    ASSERT_EQ(data.appendPlayer(shown), TournamentData::AppendResult::Added);
+    ASSERT_EQ(data.appendPlayer(player("BLUE", "BO", 0)), TournamentData::AppendResult::Added);
+    data.rebuildIndexes();
+    const CourseSettingRecord s = *data.attachedSetting();
+
+    HoleArray holes{};
+    holes.fill(4);
+    holes[8] = 0;  // the front nine's last hole left empty
+    const StoredScore refused = storeScore(data, 1, shown, enteredScore(holes, 68, 0, shown, s));
+    EXPECT_EQ(refused.save.outcome, SaveOutcome::IncompleteNine);
+    EXPECT_EQ(refused.save.missingHole, 9);
+    EXPECT_FALSE(refused.written);
+    EXPECT_EQ(data.readPlayer(1)->GrossScore, 0);
+
+    holes[8] = 5;  // 73; handicap 2 takes a stroke on the holes ranked 1 and 2
+    const EnteredScore entry = enteredScore(holes, sumHoles(holes), 150, shown, s);
+    EXPECT_EQ(entry.netHoles[0], 3);
+    EXPECT_EQ(entry.netHoles[2], 4);
+    EXPECT_EQ(entry.net, 71);
+    EXPECT_EQ(entry.putts, 99);
+    const StoredScore saved = storeScore(data, 1, shown, entry);
+    ASSERT_EQ(saved.save.outcome, SaveOutcome::Saved);
+    EXPECT_TRUE(saved.written);
+    const PlayerRecord p = *data.readPlayer(1);
+    EXPECT_EQ(p.encode(), saved.player.encode());
+    EXPECT_EQ(wholeStrokes(p.GrossScore), 73);
+    EXPECT_GT(p.GrossScore, 73);  // with its tie-break fraction
+    EXPECT_EQ(wholeStrokes(p.NetScore), 71);
+    EXPECT_EQ(p.TotalPutts, 99);
+    EXPECT_EQ(p.Street.trimmed(), "1 MAIN ST");  // the rest of the record as it was
+    EXPECT_EQ(data.indexes().gross.back().record, 1);
+
+    // A round typed as a total only nets the total less the handicap.
+    const PlayerRecord blue = *data.readPlayer(2);
+    EXPECT_EQ(enteredScore(HoleArray{}, 85, 0, player("BLUE", "BO", 12), s).net, 73);
+    EXPECT_EQ(storeScore(data, 2, blue, enteredScore(HoleArray{}, 0, 0, blue, s)).save.outcome,
+              SaveOutcome::NothingToSave);
 }

@@ -375,6 +375,9 @@ TEST_F(ClubSeason, ThreeLeagueRoundsPostedFromTheTournamentMoveTheMembersIndexes
         EXPECT_TRUE(endsWith(cardLine(paper, "CALDER"), " 92 22  70")) << cardLine(paper, "CALDER");
         EXPECT_TRUE(endsWith(cardLine(paper, "WALSH"), " 90 15  75")) << cardLine(paper, "WALSH");
         EXPECT_EQ(tdata.settings.HoleAverageCount, 5);
+        // The hole averages add up to the field's average round: 416 strokes / 5 players.
+        const auto texts = paper.texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return endsWith(t, " 83.2"); }));
     }
     EXPECT_EQ(netOrder(), (std::vector<std::string>{"ASHTON", "BRENNER", "DUNMORE", "CALDER", "WALSH"}));
 
