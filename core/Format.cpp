@@ -1,6 +1,8 @@
 #include "core/Format.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,15 +19,24 @@ std::string padRight(const std::string& s, int width) {
 }
 
 namespace {
-// Decimal layouts print no zero before the point.
+// Decimal layouts print no zero before the point. to_chars gives printf's digits without its
+// locale and stream machinery (long lists format thousands of figures).
 std::string decimals(double value, int places, int width) {
     if (value == 0 || !std::isfinite(value)) return std::string(static_cast<std::size_t>(width < 0 ? 0 : width), ' ');
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", places, value);
-    std::string s = buf;
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    return padLeft(s, width);
+    char buf[400];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, places).ptr;
+    std::string_view s(buf, static_cast<std::size_t>(end - buf));
+    std::string out;
+    out.reserve(static_cast<std::size_t>(std::max<std::ptrdiff_t>(width, end - buf)));
+    if (s.starts_with("0.")) s.remove_prefix(1);
+    else if (s.starts_with("-0.")) {
+        out += '-';
+        s.remove_prefix(2);
+    }
+    const std::size_t length = out.size() + s.size();
+    if (static_cast<int>(length) < width) out.insert(0, static_cast<std::size_t>(width) - length, ' ');
+    out += s;
+    return out;
 }
 }  // namespace
 

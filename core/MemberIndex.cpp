@@ -1,6 +1,7 @@
 #include "core/MemberIndex.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "core/Dates.h"
@@ -255,11 +256,28 @@ std::vector<MemberNameEntry> MemberIndexes::nameEntriesFrom(const std::vector<st
 }
 
 std::string pickListLine(const MemberRecord& m, PickListMode mode) {
-    std::string line = m.LastName.trimmed() + " " + m.FirstName.str() + std::string(50, ' ') +
-                       std::to_string(m.MemberNumber < 0 ? -m.MemberNumber : m.MemberNumber);
-    if (mode != PickListMode::Indexes) return line;
-    double index18 = m.TournamentIndex != 0 ? m.TournamentIndex : m.HandicapIndex18;
-    return formatOneDecimal(index18, 4) + " " + formatOneDecimal(m.HandicapIndex9, 4) + "  " + line;
+    // Built in one string: a long list makes thousands of these while the user waits.
+    std::string_view last(m.LastName.bytes.data(), m.LastName.bytes.size());
+    while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
+    while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+    char number[8];
+    const int value = m.MemberNumber < 0 ? -m.MemberNumber : m.MemberNumber;
+    const auto numberEnd = std::to_chars(number, number + sizeof number, value).ptr;
+    std::string line;
+    line.reserve(12 + last.size() + 1 + m.FirstName.bytes.size() + 50 + 6);
+    if (mode == PickListMode::Indexes) {
+        const double index18 = m.TournamentIndex != 0 ? m.TournamentIndex : m.HandicapIndex18;
+        line += formatOneDecimal(index18, 4);
+        line += ' ';
+        line += formatOneDecimal(m.HandicapIndex9, 4);
+        line += "  ";
+    }
+    line += last;
+    line += ' ';
+    line.append(m.FirstName.bytes.data(), m.FirstName.bytes.size());
+    line.append(50, ' ');
+    line.append(number, numberEnd);
+    return line;
 }
 
 int memberNumberFromLine(std::string_view line) {

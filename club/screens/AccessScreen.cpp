@@ -28,7 +28,6 @@ namespace club::screens {
 namespace {
 constexpr int NormalWidth = 1024;
 constexpr int NormalHeight = 720;
-constexpr int LineRole = Qt::UserRole;  // the pick-list line as record text
 
 const char* const kStyle = R"(
 #ads { background-color: #eef3ee; }
@@ -476,7 +475,7 @@ void AccessScreen::showListing() {
     numberPanel_->hide();
     bulletinPanel_->hide();
     listingBox_->clear();
-    memberList_->clear();
+    clearListing();
     listingPanel_->show();
     placePanels();
     listingBox_->setFocus();
@@ -487,14 +486,22 @@ void AccessScreen::fillListing() {
     if (typed == "X" || typed == "x") return;
     core::PickList list = core::fillMemberPickList(ui::toRecord(typed), core::PickListMode::Indexes,
                                                    ctx_.data.memberIndex, ctx_.data.members);
-    ui::showLines(memberList_, list.lines, -1, LineRole);
+    // The lines stay here as record text, so the member chosen is read from the bytes that were
+    // listed rather than from text converted back; the list shows them.
+    listedLines_ = std::move(list.lines);
+    ui::showLines(memberList_, listedLines_, -1);
     if (list.beep) ctx_.prompts.beep();
 }
 
+void AccessScreen::clearListing() {
+    memberList_->clear();
+    listedLines_.clear();
+}
+
 void AccessScreen::openListedMember() {
-    QListWidgetItem* item = memberList_->currentItem();
-    if (!item) return;
-    const std::string line = item->data(LineRole).toByteArray().toStdString();
+    const int row = memberList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(listedLines_.size())) return;
+    const std::string line = listedLines_[static_cast<std::size_t>(row)];
     auto member = identifyMember(std::to_string(core::memberNumberFromLine(line)), ctx_.data);
     if (!member) return;
     ctx_.currentMemberNumber = member->memberNumber;
@@ -505,7 +512,7 @@ void AccessScreen::openListedMember() {
         return;
     }
     listingBox_->clear();
-    memberList_->clear();
+    clearListing();
     hide();
     nav_.openScoresheet(ScoresheetUse::Display);
 }

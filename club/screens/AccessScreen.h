@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "club/ClubContext.h"
 #include "club/screens/Navigator.h"
@@ -66,6 +67,7 @@ private:
     void exitNumberPanel();
     void clearCode();
     void fillListing();
+    void clearListing();
     void openListedMember();
     void exitListing();
     void applyDesktop();
@@ -95,6 +97,7 @@ private:
     QFrame* listingPanel_ = nullptr;
     QLineEdit* listingBox_ = nullptr;
     QListWidget* memberList_ = nullptr;
+    std::vector<std::string> listedLines_;  // what memberList_ shows, row for row
     QPushButton* exitListButton_ = nullptr;
     ui::HintPanel* hints_ = nullptr;
     QHBoxLayout* body_ = nullptr;

@@ -63,6 +63,30 @@ TEST(NumberLayout, WidthsAndZero) {
     EXPECT_EQ(formatWhole(123456, 3), "123456");  // too long: the full number
 }
 
+// The figures round as the printed layouts always have: the stored binary value decides, an
+// exact half goes to the even digit, and no zero stands before the point, signed or not.
+TEST(NumberLayout, DecimalsRoundAsStoredAndDropTheLeadingZero) {
+    struct Case {
+        double value;
+        int width;
+        const char* oneDecimal;
+        const char* twoDecimals;
+    } const cases[] = {
+        {0.25, 5, "   .2", "  .25"},         // exact half: even digit
+        {0.35, 5, "   .3", "  .35"},         // stored just below .35
+        {0.05, 4, "  .1", " .05"},           // stored just above .05
+        {-0.04, 5, "  -.0", " -.04"},
+        {-0.3, 3, "-.3", "-.30"},            // too long for two decimals: the whole figure
+        {10.3f, 5, " 10.3", "10.30"},        // a stored index (single precision)
+        {54.0, 4, "54.0", "54.00"},
+        {1e6, 2, "1000000.0", "1000000.00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatOneDecimal(c.value, c.width), c.oneDecimal) << c.value;
+        EXPECT_EQ(formatTwoDecimals(c.value, c.width), c.twoDecimals) << c.value;
+    }
+}
+
 TEST(Rounding, HalvesGoToEven) {
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(3.5), 4);
