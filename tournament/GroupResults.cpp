@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/RecordFile.h"
+
 #include "core/Rounding.h"
 #include "tournament/Callaway.h"
 
@@ -49,7 +51,7 @@ const char* const TotalsNextHeading2 = "   ----                                 
 
 // --- Group totals ------------------------------------------------------------------------------
 
-std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+std::vector<GroupScore> closeGroups(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
                                     GroupForm form, ScoreBasis basis, int flight) {
     const bool bestBall = form == GroupForm::BestBall;
     std::vector<GroupScore> closed;
@@ -90,8 +92,59 @@ std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, co
         }
     }
     close();
-    sortAscendingKeepingTies(closed, [](const GroupScore& g) { return g.total; });
     return closed;
+}
+
+void rankGroups(std::vector<GroupScore>& groups) {
+    sortAscendingKeepingTies(groups, [](const GroupScore& g) { return g.total; });
+}
+
+std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+                                    GroupForm form, ScoreBasis basis, int flight) {
+    std::vector<GroupScore> groups = closeGroups(players, teeOrder, form, basis, flight);
+    rankGroups(groups);
+    return groups;
+}
+
+// --- Scratch file ------------------------------------------------------------------------------
+
+bool writeGroupScratch(const std::string& path, const std::vector<GroupScore>& groups) {
+    // Records an interrupted run left behind would be read back with this run's groups.
+    if (core::fileExists(path) && !core::removeFile(path)) return false;
+    core::RecordFile<GroupScoreRecord> file;
+    if (file.open(path) != 0) return false;
+    for (const GroupScore& g : groups) {
+        GroupScoreRecord rec;
+        rec.GroupNumber = core::toInt16(g.group);
+        rec.GroupTotal = core::toInt16(g.total);
+        rec.HoleValue = g.holes;
+        if (file.append(rec) == 0) return false;
+    }
+    return true;
+}
+
+std::vector<GroupScore> readGroupScratch(const std::string& path) {
+    std::vector<GroupScore> out;
+    core::RecordFile<GroupScoreRecord> file;
+    if (!core::fileExists(path) || file.open(path) != 0) return out;
+    file.forEachImage([&](int, const std::uint8_t* image) {
+        const GroupScoreRecord rec = GroupScoreRecord::decode(image);
+        out.push_back({rec.GroupNumber, rec.GroupTotal, rec.HoleValue});
+    });
+    return out;
+}
+
+std::optional<std::vector<GroupScore>> passThroughGroupScratch(const std::string& path,
+                                                               const std::vector<GroupScore>& groups) {
+    struct DeleteAtEnd {
+        const std::string& path;
+        ~DeleteAtEnd() { core::removeFile(path); }
+    } deleteAtEnd{path};
+    if (!writeGroupScratch(path, groups)) return std::nullopt;
+    std::vector<GroupScore> back = readGroupScratch(path);
+    // Fewer records than were written: the file is not what this run wrote.
+    if (back.size() != groups.size()) return std::nullopt;
+    return back;
 }
 
 CompetitionReport groupTotalsReport(const std::vector<PlayerRecord>& players, const std::vector<GroupScore>& groups,
