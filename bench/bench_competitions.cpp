@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     for (const Format& format : Formats) {
         for (const bool print : {false, true}) {
             const std::string name = std::string("competitions/") + format.name + (print ? "/print" : "/display");
-            benchmark::RegisterBenchmark(name, [&format, print](benchmark::State& st) { resultsRun(st, format, print); })
+            benchmark::RegisterBenchmark(name.c_str(), [&format, print](benchmark::State& st) { resultsRun(st, format, print); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
@@ -172,10 +172,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::cout << "\nTarget (each competition at " << Players << " players within " << LimitMs << " ms)\n";
+    bool missed = false;
     for (const auto& [name, ms] : reporter.ms) {
         if (name.rfind("competitions/", 0) != 0) continue;
-        std::cout << "  " << std::left << std::setw(40) << name << std::right << std::fixed << std::setprecision(2)
+        missed = missed || ms > LimitMs;
+        std::cout << "  " << std::left << std::setw(66) << name << std::right << std::fixed << std::setprecision(2)
                   << std::setw(8) << ms << " ms  " << (ms <= LimitMs ? "met" : "MISSED") << "\n";
     }
-    return 0;
+    return missed ? 1 : 0;
 }

@@ -39,6 +39,18 @@ std::string initialsName(const PlayerRecord& p, const char* after) {
     return " " + report::fit(p.LastName.str(), 9) + " " + std::string(1, p.FirstName.bytes[0]) + after;
 }
 
+// A member's printed line: the name and holes given, then gross (bold), HC and net (bold).
+report::Line figuresLine(std::string text, int gross, int handicap, int net) {
+    report::Line line;
+    text += " ";
+    line.boldSpans.push_back({static_cast<int>(text.size()), 3});
+    text += report::whole(gross, 3) + " " + report::whole(handicap, 2) + " ";
+    line.boldSpans.push_back({static_cast<int>(text.size()), 3});
+    text += report::whole(net, 3);
+    line.text = std::move(text);
+    return line;
+}
+
 const char* totalsLabel(GroupForm form) { return form == GroupForm::BestBall ? " Best Ball " : " Standard "; }
 const char* summaryLabel(SummaryCompetition c) { return c == SummaryCompetition::Callaway ? " Callaway " : " Hidden Hole "; }
 
@@ -171,9 +183,7 @@ CompetitionReport groupTotalsReport(const std::vector<PlayerRecord>& players, co
                  number(p.Handicap), number(netShown)});
             std::string line = initialsName(p, ".");
             for (std::size_t h = 0; h < HoleCount; ++h) line += report::whole(holeValue(p, h, run.basis), 3);
-            line += " " + report::whole(grossShown, 3) + " " + report::whole(p.Handicap, 2) + " " +
-                    report::whole(netShown, 3);
-            r.add(line);
+            r.add(figuresLine(std::move(line), grossShown, p.Handicap, netShown));
         }
         CompetitionCells summary{};
         summary[2] = "SUMMARY GROUP  " + number(g.group);
@@ -255,10 +265,10 @@ CompetitionReport groupSummaryReport(const std::vector<PlayerRecord>& players,
             if (m.totalOnly) totalOnly.push_back(record);
             out.display.rows.push_back({"", "", lastName(p) + " " + p.FirstName.str(), competitionFlag(p),
                                         number(m.gross), number(m.handicap), number(m.net)});
-            std::string line = initialsName(p, ". ");
+            // Initials as in the group totals, so gross, HC and net stand under their headings.
+            std::string line = initialsName(p, ".");
             for (std::int16_t s : p.HoleScore) line += report::whole(s, 3);
-            line += " " + report::whole(m.gross, 3) + " " + report::whole(m.handicap, 2) + " " + report::whole(m.net, 3);
-            r.add(line);
+            r.add(figuresLine(std::move(line), m.gross, m.handicap, m.net));
         }
         const bool reduction = callaway && !gross && g.reduction > 0;
         CompetitionCells summary{};

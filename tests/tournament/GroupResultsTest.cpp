@@ -173,17 +173,23 @@ TEST(GroupSummary, CallawayNetLines) {
         " FAIRLOW QUILLET  CALLAWAY   FLIGHT ALL  12-13-2026",
         " NAME                                                               GRS HC NET",
         " ----                                                               --- -- ---",
-        pad(" Total     T. ", 68) + "  85" + "   " + "  85",
-        pad(" Cleared   C. ", 68) + "    " + "   " + "    ",
+        pad(" Total     T.", 67) + "  85" + "   " + "  85",
+        pad(" Cleared   C.", 67) + "    " + "   " + "    ",
         pad("   2 SUMMARY", 75) + " 85",
         "",
-        " Long      A. " + longHoles + "  95 16  77",
+        " Long      A." + longHoles + "  95 16  77",
     };
     const auto texts = r.printed.texts();
     ASSERT_GE(texts.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << "line " << i;
     EXPECT_EQ(texts[9], pad("   1 SUMMARY       DOUBLE PAR REDUCTION   2", 75) + "154");
     EXPECT_TRUE(r.printed.lines[9].bold);
+    // Gross and net in bold, standing under GRS and NET.
+    const auto& longLine = r.printed.lines[7];
+    EXPECT_EQ(texts[1].find("GRS"), 68u);
+    EXPECT_EQ(texts[1].find("NET"), 75u);
+    EXPECT_TRUE(longLine.boldAt(68) && longLine.boldAt(70) && longLine.boldAt(75) && longLine.boldAt(77));
+    EXPECT_FALSE(longLine.boldAt(67) || longLine.boldAt(72) || longLine.boldAt(74));
     EXPECT_EQ(texts[texts.size() - 2], "  NO CALLAWAY SCORE - TOTAL ONLY, NO HOLE SCORES:");
     EXPECT_EQ(texts.back(), "     Total Tom");
 

@@ -65,7 +65,7 @@ TEST(StrokePlayRuns, CallawayRanksOnItsNetSavesItsFieldsAndNamesTotalOnlyRounds)
         {"", "2", " ABLE AN", "Y", "95", "16", "77"},
         {"", "3", " DRAKE DI", "Y", "90", "12", "78"},  // 90: W1 + W2 + 2
         {"", "", "", "", "", "", ""},
-        {"", "", TotalOnlyNote, "", "", "", ""},
+        {"", "", TotalOnlyRowNote, "", "", "", ""},
         {"", "", " COLE CY", "Y", "85", "", ""},
     };
     EXPECT_EQ(out.grid.rows, expected);
