@@ -1,15 +1,19 @@
 // Select Tournament Sort running the competition reports: each family reaches the output with its
-// caption and first row, print goes to paper, and a save that failed is told.
+// caption and first row, print goes to paper, a save that failed is told, and in the wired program
+// the results window opens over the hidden main form and closes back to the selection.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <filesystem>
 
 #include "../CompetitionBuilders.h"
 #include "TournamentFixture.h"
 #include "support/ReportDoubles.h"
+#include "tournament/screens/MainForm.h"
 #include "tournament/screens/ResultsSelectionScreen.h"
 #include "ui/SpinPanel.h"
 
@@ -170,4 +174,35 @@ TEST(CompetitionScreens, AResultsSaveThatFailsIsToldAndTheListStillShown) {
     cont(&s);
     EXPECT_EQ(f.prompts.texts().size(), 2u);
     EXPECT_EQ(f.output.grids.size(), 2u);
+}
+
+TEST(CompetitionFlow, ACompetitionWindowOpensOverTheHiddenMainFormAndClosesBackToTheSelection) {
+    QuilletFixture q;
+    q.seedSettings({"HOME"});
+    q.seedTournament("CUP.TNT", 1,
+                     {member("ADAMS", "AL", allHoles(4), allHoles(4), 0, 1, 1),
+                      member("COLE", "CY", with(allHoles(4), {{1, 3}}), allHoles(4), 0, 1, 2)});
+    q.start();
+    auto& main = q.app->main();
+    ASSERT_EQ(q.data.openTournament("CUP.TNT", 1), 0);
+    q.ctx.tournamentLoaded = true;
+    main.refresh();
+    find<QAction>(&main, "sortedScoresItem")->trigger();
+    QWidget* tsrt = visibleWindow("tsrt");
+    ASSERT_NE(tsrt, nullptr);
+    choose(tsrt, "Skins", "Gross", "Individual");
+    cont(tsrt);
+    QWidget* disp = visibleWindow("disp");
+    ASSERT_NE(disp, nullptr);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(disp->windowTitle(), "Gross Skins Competition   Flight All");
+    auto* grid = find<QTableWidget>(disp, "resultsGrid");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Hol");
+    EXPECT_EQ(grid->item(0, 2)->text(), " COLE CY");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(disp));
+    QTest::keyClick(disp, Qt::Key_Escape);
+    EXPECT_EQ(visibleWindow("disp"), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(tsrt));
+    EXPECT_FALSE(main.isVisible());
 }
