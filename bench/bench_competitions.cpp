@@ -1,6 +1,7 @@
-// Each competition report on a full tournament of 500 players in 125 groups of four: the players
-// read from the tournament file, the competition worked out, changed records written back, and
-// both the display rows and the printed lines built. Beside them, one plain read of the file.
+// Each results format on a full tournament of 500 players in 125 groups of four, run as Continue
+// runs it, for the display window and for paper: the players read from the tournament file, the
+// competition worked out, changed records written back, the group totals through their scratch
+// file, and the grid or the printed lines built. Beside them, one plain read of the file.
 // Target: every competition within 50 ms.
 #include <benchmark/benchmark.h>
 
@@ -13,10 +14,7 @@
 #include <stdexcept>
 
 #include "support/BenchSupport.h"
-#include "tournament/Callaway.h"
-#include "tournament/GroupResults.h"
-#include "tournament/QuotaPoints.h"
-#include "tournament/Skins.h"
+#include "tournament/ResultsRuns.h"
 
 namespace {
 
@@ -35,11 +33,13 @@ struct Field {
         data->openProgramFiles();
         data->settings.HandicapMultiplier = 2.5f;
         data->settings.HiddenHole = {2, 5, 8, 11, 14, 17};
-        if (data->createTournament(FileName, 1) != 0) throw std::runtime_error("cannot create the tournament");
         for (std::size_t h = 0; h < 18; ++h) {
             course.MenPar[h] = static_cast<std::int16_t>(h % 4 == 0 ? 5 : h % 4 == 2 ? 3 : 4);
             course.LadyPar[h] = course.MenPar[h];
         }
+        course.SettingName = "BENCH";
+        if (data->courseSettings.append(course) != 1) throw std::runtime_error("cannot write the course setting");
+        if (data->createTournament(FileName, 1) != 0) throw std::runtime_error("cannot create the tournament");
         // A fixed stream of scores: par -1 .. par +3, a few rounds entered as a total only.
         std::uint32_t seed = 12345;
         auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
@@ -73,11 +73,7 @@ struct Field {
         std::filesystem::remove_all(folder, ec);
     }
 
-    std::vector<PlayerRecord> readPlayers() const { return competitionPlayers(*data); }
-    void writeBack(const std::vector<PlayerRecord>& players, const std::vector<int>& changed) {
-        saveCompetitionFields(*data, players, changed);
-    }
-    CompetitionRun run(ScoreBasis basis) const { return {basis, 0, ProgramTitle, {2026, 12, 13}}; }
+    core::Date today{2026, 12, 13};
 
     std::string folder;
     std::unique_ptr<TournamentData> data;
@@ -89,11 +85,6 @@ Field& field() {
     return f;
 }
 
-void keep(const CompetitionReport& r) {
-    benchmark::DoNotOptimize(r.printed.lines.data());
-    benchmark::DoNotOptimize(r.display.rows.data());
-}
-
 void readTournamentFile(benchmark::State& state) {
     const std::string path = field().data->path(FileName);
     std::vector<char> buffer;
@@ -101,68 +92,54 @@ void readTournamentFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bench::readFileOnce(path, buffer));
 }
 
-void callawayGroups(benchmark::State& state) {
-    Field& f = field();
-    for (auto _ : state) {
-        auto players = f.readPlayers();
-        const CallawayResult r = computeCallaway(players, f.course);
-        f.writeBack(players, storeCallaway(r, players));
-        const auto groups = groupSummary(players, f.data->indexes().teeOrder, SummaryCompetition::Callaway,
-                                         ScoreBasis::Net, 0);
-        keep(groupSummaryReport(players, groups, SummaryCompetition::Callaway, f.run(ScoreBasis::Net)));
-        benchmark::DoNotOptimize(totalOnlyLines(r, players).data());
-    }
-}
-
-void hiddenHoleGroups(benchmark::State& state) {
-    Field& f = field();
-    for (auto _ : state) {
-        auto players = f.readPlayers();
-        const HiddenHoleResult r = computeHiddenHole(players, f.data->indexes().gross, f.data->settings, f.course);
-        f.writeBack(players, storeHiddenHole(r, players));
-        const auto groups = groupSummary(players, f.data->indexes().teeOrder, SummaryCompetition::HiddenHole,
-                                         ScoreBasis::Net, 0);
-        keep(groupSummaryReport(players, groups, SummaryCompetition::HiddenHole, f.run(ScoreBasis::Net)));
-    }
-}
-
-void bestBall(benchmark::State& state) {
-    Field& f = field();
-    for (auto _ : state) {
-        const auto players = f.readPlayers();
-        const auto groups = groupTotals(players, f.data->indexes().teeOrder, GroupForm::BestBall, ScoreBasis::Net, 0);
-        keep(groupTotalsReport(players, groups, GroupForm::BestBall, f.run(ScoreBasis::Net)));
-    }
-}
-
-void quotaPoints(benchmark::State& state) {
-    Field& f = field();
-    for (auto _ : state) {
-        auto players = f.readPlayers();
-        const QuotaResult r = computeQuotaPoints(players, f.data->indexes().gross, f.data->settings, f.course,
-                                                 ScoreBasis::Gross);
-        f.writeBack(players, storeQuotaPoints(r, players));
-        keep(quotaReport(players, r, f.run(ScoreBasis::Gross)));
-        const auto groups = quotaGroups(players, f.data->indexes().teeOrder, r, 0);
-        keep(quotaGroupReport(players, groups, r, f.run(ScoreBasis::Gross)));
-    }
-}
-
-void skins(benchmark::State& state) {
-    Field& f = field();
-    for (auto _ : state) {
-        const auto players = f.readPlayers();
-        const auto won = computeSkins(players, f.data->indexes().net, ScoreBasis::Net, 0);
-        keep(skinsReport(players, won, f.run(ScoreBasis::Net)));
-    }
-}
-
 BENCHMARK(readTournamentFile)->Name("read/tnt_file")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(callawayGroups)->Name("competitions/callaway")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(hiddenHoleGroups)->Name("competitions/hidden_hole")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(bestBall)->Name("competitions/best_ball")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(quotaPoints)->Name("competitions/quota_points")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(skins)->Name("competitions/skins")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One results run as Continue makes it: the competition worked out, the changed records saved,
+// the group totals through their scratch file, and the grid or the printed report built.
+struct Format {
+    const char* name;
+    Competition competition;
+    Sorting sorting;
+    Grouping grouping;
+};
+const Format Formats[] = {
+    {"stroke_play/standard_net", Competition::Standard, Sorting::Net, Grouping::Individual},
+    {"stroke_play/callaway_gross", Competition::Callaway, Sorting::Gross, Grouping::Individual},
+    {"stroke_play/callaway_net", Competition::Callaway, Sorting::Net, Grouping::Individual},
+    {"stroke_play/callaway_gross_net", Competition::Callaway, Sorting::GrossNet, Grouping::Individual},
+    {"stroke_play/hidden_hole_gross", Competition::HiddenHole, Sorting::Gross, Grouping::Individual},
+    {"stroke_play/hidden_hole_net", Competition::HiddenHole, Sorting::Net, Grouping::Individual},
+    {"stroke_play/hidden_hole_gross_net", Competition::HiddenHole, Sorting::GrossNet, Grouping::Individual},
+    {"group_totals/team_total", Competition::Standard, Sorting::Gross, Grouping::GroupTotals},
+    {"group_totals/best_ball", Competition::BestBall, Sorting::Net, Grouping::GroupTotals},
+    {"group_summary/callaway", Competition::Callaway, Sorting::Net, Grouping::GroupTotals},
+    {"group_summary/hidden_hole", Competition::HiddenHole, Sorting::Net, Grouping::GroupTotals},
+    {"quota_points/individual", Competition::QuotaPoints, Sorting::Gross, Grouping::Individual},
+    {"quota_points/groups", Competition::QuotaPoints, Sorting::Net, Grouping::GroupTotals},
+    {"skins/gross", Competition::Skins, Sorting::Gross, Grouping::Individual},
+    {"skins/net", Competition::Skins, Sorting::Net, Grouping::Individual},
+};
+
+void resultsRun(benchmark::State& state, const Format& format, bool print) {
+    Field& f = field();
+    ResultsSelection s;
+    s.competition = {static_cast<int>(format.competition), static_cast<int>(format.competition)};
+    s.sorting = {static_cast<int>(format.sorting), static_cast<int>(format.sorting)};
+    s.grouping = {static_cast<int>(format.grouping), static_cast<int>(format.grouping)};
+    s.print = print;
+    const ResultsReport report = chooseReport(s);
+    const bool strokePlay = report == ResultsReport::IndividualResults || report == ResultsReport::GrossNetSplitResults;
+    for (auto _ : state) {
+        const ResultsRunOutcome out = strokePlay ? runStrokePlayResults(*f.data, s, report, f.today)
+                                                 : runCompetitionResults(*f.data, s, report, f.today);
+        if (!out.produced || !out.problems.empty()) {
+            state.SkipWithError("the run did not produce its report");
+            break;
+        }
+        benchmark::DoNotOptimize(out.grid.rows.data());
+        benchmark::DoNotOptimize(out.printed.lines.data());
+    }
+}
 
 // Console output as usual, and each competition's mean wall time checked against the limit.
 class LimitReporter : public benchmark::ConsoleReporter {
@@ -183,14 +160,24 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (const Format& format : Formats) {
+        for (const bool print : {false, true}) {
+            const std::string name = std::string("competitions/") + format.name + (print ? "/print" : "/display");
+            benchmark::RegisterBenchmark(name.c_str(), [&format, print](benchmark::State& st) { resultsRun(st, format, print); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
     LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::cout << "\nTarget (each competition at " << Players << " players within " << LimitMs << " ms)\n";
+    bool missed = false;
     for (const auto& [name, ms] : reporter.ms) {
         if (name.rfind("competitions/", 0) != 0) continue;
-        std::cout << "  " << std::left << std::setw(40) << name << std::right << std::fixed << std::setprecision(2)
+        missed = missed || ms > LimitMs;
+        std::cout << "  " << std::left << std::setw(66) << name << std::right << std::fixed << std::setprecision(2)
                   << std::setw(8) << ms << " ms  " << (ms <= LimitMs ? "met" : "MISSED") << "\n";
     }
-    return 0;
+    return missed ? 1 : 0;
 }

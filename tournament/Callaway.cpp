@@ -152,7 +152,7 @@ std::vector<CompetitionCells> totalOnlyRows(const CallawayResult& result, const 
     if (result.totalOnly.empty()) return out;
     out.push_back({});
     CompetitionCells note{};
-    note[2] = TotalOnlyNote;
+    note[2] = TotalOnlyRowNote;
     out.push_back(note);
     for (int record : result.totalOnly) {
         if (record < 1 || record > static_cast<int>(players.size())) continue;

@@ -51,6 +51,8 @@ int callawayNetShown(const PlayerRecord& p);
 // A note naming the total-only players, for the end of a Callaway list: lines for paper and
 // rows for the display window (nothing when there are none).
 inline constexpr const char* TotalOnlyNote = "NO CALLAWAY SCORE - TOTAL ONLY, NO HOLE SCORES:";
+// The same note in the display window, short enough for the name column.
+inline constexpr const char* TotalOnlyRowNote = "TOTAL ONLY - NO CALLAWAY:";
 std::vector<report::Line> totalOnlyLines(const CallawayResult& result, const std::vector<PlayerRecord>& players);
 std::vector<CompetitionCells> totalOnlyRows(const CallawayResult& result, const std::vector<PlayerRecord>& players);
 

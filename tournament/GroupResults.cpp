@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/RecordFile.h"
+
 #include "core/Rounding.h"
 #include "tournament/Callaway.h"
 
@@ -37,6 +39,18 @@ std::string initialsName(const PlayerRecord& p, const char* after) {
     return " " + report::fit(p.LastName.str(), 9) + " " + std::string(1, p.FirstName.bytes[0]) + after;
 }
 
+// A member's printed line: the name and holes given, then gross (bold), HC and net (bold).
+report::Line figuresLine(std::string text, int gross, int handicap, int net) {
+    report::Line line;
+    text += " ";
+    line.boldSpans.push_back({static_cast<int>(text.size()), 3});
+    text += report::whole(gross, 3) + " " + report::whole(handicap, 2) + " ";
+    line.boldSpans.push_back({static_cast<int>(text.size()), 3});
+    text += report::whole(net, 3);
+    line.text = std::move(text);
+    return line;
+}
+
 const char* totalsLabel(GroupForm form) { return form == GroupForm::BestBall ? " Best Ball " : " Standard "; }
 const char* summaryLabel(SummaryCompetition c) { return c == SummaryCompetition::Callaway ? " Callaway " : " Hidden Hole "; }
 
@@ -49,7 +63,7 @@ const char* const TotalsNextHeading2 = "   ----                                 
 
 // --- Group totals ------------------------------------------------------------------------------
 
-std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+std::vector<GroupScore> closeGroups(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
                                     GroupForm form, ScoreBasis basis, int flight) {
     const bool bestBall = form == GroupForm::BestBall;
     std::vector<GroupScore> closed;
@@ -90,8 +104,59 @@ std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, co
         }
     }
     close();
-    sortAscendingKeepingTies(closed, [](const GroupScore& g) { return g.total; });
     return closed;
+}
+
+void rankGroups(std::vector<GroupScore>& groups) {
+    sortAscendingKeepingTies(groups, [](const GroupScore& g) { return g.total; });
+}
+
+std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+                                    GroupForm form, ScoreBasis basis, int flight) {
+    std::vector<GroupScore> groups = closeGroups(players, teeOrder, form, basis, flight);
+    rankGroups(groups);
+    return groups;
+}
+
+// --- Scratch file ------------------------------------------------------------------------------
+
+bool writeGroupScratch(const std::string& path, const std::vector<GroupScore>& groups) {
+    // Records an interrupted run left behind would be read back with this run's groups.
+    if (core::fileExists(path) && !core::removeFile(path)) return false;
+    core::RecordFile<GroupScoreRecord> file;
+    if (file.open(path) != 0) return false;
+    for (const GroupScore& g : groups) {
+        GroupScoreRecord rec;
+        rec.GroupNumber = core::toInt16(g.group);
+        rec.GroupTotal = core::toInt16(g.total);
+        rec.HoleValue = g.holes;
+        if (file.append(rec) == 0) return false;
+    }
+    return true;
+}
+
+std::vector<GroupScore> readGroupScratch(const std::string& path) {
+    std::vector<GroupScore> out;
+    core::RecordFile<GroupScoreRecord> file;
+    if (!core::fileExists(path) || file.open(path) != 0) return out;
+    file.forEachImage([&](int, const std::uint8_t* image) {
+        const GroupScoreRecord rec = GroupScoreRecord::decode(image);
+        out.push_back({rec.GroupNumber, rec.GroupTotal, rec.HoleValue});
+    });
+    return out;
+}
+
+std::optional<std::vector<GroupScore>> passThroughGroupScratch(const std::string& path,
+                                                               const std::vector<GroupScore>& groups) {
+    struct DeleteAtEnd {
+        const std::string& path;
+        ~DeleteAtEnd() { core::removeFile(path); }
+    } deleteAtEnd{path};
+    if (!writeGroupScratch(path, groups)) return std::nullopt;
+    std::vector<GroupScore> back = readGroupScratch(path);
+    // Fewer records than were written: the file is not what this run wrote.
+    if (back.size() != groups.size()) return std::nullopt;
+    return back;
 }
 
 CompetitionReport groupTotalsReport(const std::vector<PlayerRecord>& players, const std::vector<GroupScore>& groups,
@@ -118,9 +183,7 @@ CompetitionReport groupTotalsReport(const std::vector<PlayerRecord>& players, co
                  number(p.Handicap), number(netShown)});
             std::string line = initialsName(p, ".");
             for (std::size_t h = 0; h < HoleCount; ++h) line += report::whole(holeValue(p, h, run.basis), 3);
-            line += " " + report::whole(grossShown, 3) + " " + report::whole(p.Handicap, 2) + " " +
-                    report::whole(netShown, 3);
-            r.add(line);
+            r.add(figuresLine(std::move(line), grossShown, p.Handicap, netShown));
         }
         CompetitionCells summary{};
         summary[2] = "SUMMARY GROUP  " + number(g.group);
@@ -202,10 +265,10 @@ CompetitionReport groupSummaryReport(const std::vector<PlayerRecord>& players,
             if (m.totalOnly) totalOnly.push_back(record);
             out.display.rows.push_back({"", "", lastName(p) + " " + p.FirstName.str(), competitionFlag(p),
                                         number(m.gross), number(m.handicap), number(m.net)});
-            std::string line = initialsName(p, ". ");
+            // Initials as in the group totals, so gross, HC and net stand under their headings.
+            std::string line = initialsName(p, ".");
             for (std::int16_t s : p.HoleScore) line += report::whole(s, 3);
-            line += " " + report::whole(m.gross, 3) + " " + report::whole(m.handicap, 2) + " " + report::whole(m.net, 3);
-            r.add(line);
+            r.add(figuresLine(std::move(line), m.gross, m.handicap, m.net));
         }
         const bool reduction = callaway && !gross && g.reduction > 0;
         CompetitionCells summary{};

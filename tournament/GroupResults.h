@@ -4,8 +4,11 @@
 // members' Callaway or Hidden Hole results. Groups rank ascending by score; equal scores keep the
 // order in which the groups were met in the tee order. Only eligible members count: grouped
 // (tee order above 0), in competition, of the selected flight, and with a score this round.
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/Bytes.h"
 #include "tournament/CompetitionOutput.h"
 #include "tournament/Records.h"
 #include "tournament/Strokes.h"
@@ -27,12 +30,44 @@ struct GroupScore {
     bool operator==(const GroupScore&) const = default;
 };
 
-// The groups in ranking order. teeOrder is TeeOrderList; players[n - 1] is record n.
+// The groups as they are closed walking the tee order (not yet ranked). teeOrder is TeeOrderList;
+// players[n - 1] is record n. A group is closed only when it has an eligible member.
+std::vector<GroupScore> closeGroups(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+                                    GroupForm form, ScoreBasis basis, int flight);
+// Ascending by total; equal totals keep the order given.
+void rankGroups(std::vector<GroupScore>& groups);
+// closeGroups, ranked.
 std::vector<GroupScore> groupTotals(const std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
                                     GroupForm form, ScoreBasis basis, int flight);
 // Each group's players (all of that group number, in record order), then its summary.
 CompetitionReport groupTotalsReport(const std::vector<PlayerRecord>& players, const std::vector<GroupScore>& groups,
                                     GroupForm form, const CompetitionRun& run);
+
+// --- The scratch file the group totals pass through -------------------------------------------
+
+inline constexpr const char* GroupScratchFileName = "jqjqjq.txt";
+
+// One group of the scratch file: 40 bytes, little-endian signed 16-bit fields.
+struct GroupScoreRecord : core::RecordCodec<GroupScoreRecord, 40> {
+    std::int16_t GroupNumber = 0;
+    std::int16_t GroupTotal = 0;
+    HoleArray HoleValue{};
+
+    template <typename IO, typename R>
+    static void fields(IO& io, R& r) {
+        io(r.GroupNumber); io(r.GroupTotal); io(r.HoleValue);
+    }
+};
+
+// Empties the file at path (creating it when missing) and writes one record per group, in the
+// order given. False when the file could not be made or a record not written.
+bool writeGroupScratch(const std::string& path, const std::vector<GroupScore>& groups);
+// The whole records of the file in file order; a partial last record is not read.
+std::vector<GroupScore> readGroupScratch(const std::string& path);
+// The groups written to the scratch file and read back from it; the file is deleted before this
+// returns, also when writing or reading failed (nothing is then returned).
+std::optional<std::vector<GroupScore>> passThroughGroupScratch(const std::string& path,
+                                                               const std::vector<GroupScore>& groups);
 
 // --- Group summary (Callaway and Hidden Hole) --------------------------------------------------
 

@@ -7,6 +7,8 @@
 
 #include "core/Rounding.h"
 #include "report/Fields.h"
+#include "tournament/Callaway.h"
+#include "tournament/Strokes.h"
 
 namespace tournament {
 
@@ -46,12 +48,16 @@ int handicapOf(const PlayerRecord& p, Competition c) {
     if (c == Competition::HiddenHole) return p.HiddenHoleHandicap;
     return p.Handicap;
 }
-double netOf(const PlayerRecord& p, Competition c) {
-    if (c == Competition::Callaway) return sortKey(p.CallawayNet);
-    if (c == Competition::HiddenHole) return sortKey(p.HiddenHoleNet);
-    return sortKey(p.NetScore);
+// A stored total as shown: its whole strokes. The tie-break fraction can reach 0.5 on long rounds,
+// and rounded it would show a stroke that was never played.
+long shown(double total) { return wholeStrokes(total); }
+// The NET figure shown. Hidden Hole shows whole gross less handicap: the men's 0.014 x handicap
+// in the stored net only ranks, and shown it would add a stroke from handicap 36 on.
+long netShown(const PlayerRecord& p, Competition c) {
+    if (c == Competition::Callaway) return callawayNetShown(p);
+    if (c == Competition::HiddenHole) return hiddenHoleNetShown(p);
+    return shown(p.NetScore);
 }
-long rounded(double v) { return static_cast<long>(core::roundHalfEven(sortKey(v))); }
 std::string number(long v) { return std::to_string(v); }
 
 }  // namespace
@@ -162,9 +168,9 @@ report::Grid strokePlayGrid(const StrokePlayResult& result, const ResultsInput& 
         const std::string first = report::trimRight(p->FirstName.str());
         row[2] = split ? " " + first + " " + last : " " + last + " " + first;
         row[3] = p->InCompetition.str();
-        row[4] = number(rounded(p->GrossScore));
+        row[4] = number(shown(p->GrossScore));
         row[5] = number(handicapOf(*p, result.competition));
-        row[6] = number(rounded(netOf(*p, result.competition)));
+        row[6] = number(netShown(*p, result.competition));
     }
     return g;
 }
@@ -218,9 +224,9 @@ void addPlayer(report::Report& out, const ResultEntry& e, const PlayerRecord& p,
     two.text += " ";
     if (!split) toColumn(two.text, 69);
     two.boldSpans.push_back({static_cast<int>(two.text.size()), 3});
-    two.text += report::whole(rounded(p.GrossScore), 3) + " " + report::whole(handicapOf(p, c), 2) + " ";
+    two.text += report::whole(shown(p.GrossScore), 3) + " " + report::whole(handicapOf(p, c), 2) + " ";
     two.boldSpans.push_back({static_cast<int>(two.text.size()), 3});
-    two.text += report::whole(rounded(netOf(p, c)), 3);
+    two.text += report::whole(netShown(p, c), 3);
     out.add(std::move(two));
 }
 

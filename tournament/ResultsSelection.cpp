@@ -112,13 +112,13 @@ ResultsReport chooseReport(const ResultsSelection& s) {
 bool reportAvailable(const ResultsSelection& s) {
     switch (chooseReport(s)) {
     case ResultsReport::IndividualResults:
-    case ResultsReport::GrossNetSplitResults: return s.competitionShown() == Competition::Standard;
+    case ResultsReport::GrossNetSplitResults: return true;
 
     case ResultsReport::GroupSummaryResults:
     case ResultsReport::GroupTotalsResults:
     case ResultsReport::QuotaResults:
     case ResultsReport::QuotaGroupResults:
-    case ResultsReport::SkinsResults: return false;
+    case ResultsReport::SkinsResults: return true;
 
     case ResultsReport::MultiRoundTotals:
     case ResultsReport::HiddenHoleRoundTotals:

@@ -67,8 +67,8 @@ enum class ResultsReport {
 };
 ResultsReport chooseReport(const ResultsSelection& s);
 
-// Whether this build produces the report the choices run: the stroke-play lists of the standard
-// competition. Others are refused with the text of `notAvailableText`.
+// Whether this build produces the report the choices run. Others are refused with the text of
+// `notAvailableText`.
 bool reportAvailable(const ResultsSelection& s);
 std::string notAvailableText(const ResultsSelection& s);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CompetitionBuilders.h"
+#include "support/Doubles.h"
 #include "tournament/Callaway.h"
 #include "tournament/GroupResults.h"
 
@@ -172,17 +173,23 @@ TEST(GroupSummary, CallawayNetLines) {
         " FAIRLOW QUILLET  CALLAWAY   FLIGHT ALL  12-13-2026",
         " NAME                                                               GRS HC NET",
         " ----                                                               --- -- ---",
-        pad(" Total     T. ", 68) + "  85" + "   " + "  85",
-        pad(" Cleared   C. ", 68) + "    " + "   " + "    ",
+        pad(" Total     T.", 67) + "  85" + "   " + "  85",
+        pad(" Cleared   C.", 67) + "    " + "   " + "    ",
         pad("   2 SUMMARY", 75) + " 85",
         "",
-        " Long      A. " + longHoles + "  95 16  77",
+        " Long      A." + longHoles + "  95 16  77",
     };
     const auto texts = r.printed.texts();
     ASSERT_GE(texts.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << "line " << i;
     EXPECT_EQ(texts[9], pad("   1 SUMMARY       DOUBLE PAR REDUCTION   2", 75) + "154");
     EXPECT_TRUE(r.printed.lines[9].bold);
+    // Gross and net in bold, standing under GRS and NET.
+    const auto& longLine = r.printed.lines[7];
+    EXPECT_EQ(texts[1].find("GRS"), 68u);
+    EXPECT_EQ(texts[1].find("NET"), 75u);
+    EXPECT_TRUE(longLine.boldAt(68) && longLine.boldAt(70) && longLine.boldAt(75) && longLine.boldAt(77));
+    EXPECT_FALSE(longLine.boldAt(67) || longLine.boldAt(72) || longLine.boldAt(74));
     EXPECT_EQ(texts[texts.size() - 2], "  NO CALLAWAY SCORE - TOTAL ONLY, NO HOLE SCORES:");
     EXPECT_EQ(texts.back(), "     Total Tom");
 
@@ -207,4 +214,70 @@ TEST(GroupSummary, HiddenHoleUsesTheShownNet) {
     EXPECT_EQ(r.printed.texts()[0], " FAIRLOW QUILLET  HIDDEN HOLE   FLIGHT ALL  12-13-2026");
     EXPECT_EQ(r.display.rows[0][5], "48");
     EXPECT_EQ(r.display.rows[0][6], "36");
+}
+
+// --- The scratch file of group totals ---------------------------------------------------------
+
+TEST(GroupScratch, GroupsAreClosedInTeeOrderThenRankedKeepingTies) {
+    const auto players = bestBallField();
+    const auto closed = closeGroups(players, teeOrderOf(players), GroupForm::BestBall, ScoreBasis::Gross, 0);
+    ASSERT_EQ(closed.size(), 3u);
+    EXPECT_EQ((std::vector<int>{closed[0].group, closed[1].group, closed[2].group}), (std::vector<int>{1, 2, 3}));
+    auto ranked = closed;
+    rankGroups(ranked);
+    // Groups 1 and 3 tie on 13 and keep the order they were closed in.
+    EXPECT_EQ((std::vector<int>{ranked[0].group, ranked[1].group, ranked[2].group}), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(ranked, groupTotals(players, teeOrderOf(players), GroupForm::BestBall, ScoreBasis::Gross, 0));
+}
+
+TEST(GroupScratch, RecordsAreFortyLittleEndianBytesAndAnOldFileIsEmptiedFirst) {
+    TempDir dir;
+    const std::string path = dir.file(GroupScratchFileName);
+    // What an interrupted run left: two records and a partial one.
+    ASSERT_TRUE(core::writeWholeFile(path, std::vector<std::uint8_t>(95, 0x11)));
+    GroupScore a{300, -2, holes({4, 20, 3})};
+    GroupScore b{7, 1234, allHoles(-1)};
+    ASSERT_TRUE(writeGroupScratch(path, {a, b}));
+    const auto bytes = core::readWholeFile(path);
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(bytes->size(), 80u);
+    const std::vector<std::uint8_t> first(bytes->begin(), bytes->begin() + 10);
+    EXPECT_EQ(first, (std::vector<std::uint8_t>{0x2C, 0x01, 0xFE, 0xFF, 4, 0, 20, 0, 3, 0}));
+    EXPECT_EQ((*bytes)[40], 7);
+    EXPECT_EQ((*bytes)[42], 0xD2);  // 1234 = 0x04D2
+    EXPECT_EQ((*bytes)[43], 0x04);
+    EXPECT_EQ((*bytes)[79], 0xFF);
+    EXPECT_EQ(readGroupScratch(path), (std::vector<GroupScore>{a, b}));
+}
+
+TEST(GroupScratch, AShortFileReadsItsWholeRecordsOnly) {
+    TempDir dir;
+    const std::string path = dir.file(GroupScratchFileName);
+    ASSERT_TRUE(writeGroupScratch(path, {GroupScore{1, 72, allHoles(4)}}));
+    auto bytes = *core::readWholeFile(path);
+    bytes.resize(40 + 17, 0);
+    ASSERT_TRUE(core::writeWholeFile(path, bytes));
+    EXPECT_EQ(readGroupScratch(path), (std::vector<GroupScore>{{1, 72, allHoles(4)}}));
+    EXPECT_TRUE(readGroupScratch(dir.file("missing.txt")).empty());
+}
+
+TEST(GroupScratch, PassingThroughGivesTheGroupsBackAndAlwaysDeletesTheFile) {
+    TempDir dir;
+    const std::string path = dir.file(GroupScratchFileName);
+    const std::vector<GroupScore> groups{{3, 40, allHoles(2)}, {1, 36, allHoles(2)}};
+    ASSERT_TRUE(core::writeWholeFile(path, std::vector<std::uint8_t>(40, 0)));  // left by an earlier run
+    const auto back = passThroughGroupScratch(path, groups);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, groups);
+    EXPECT_FALSE(core::fileExists(path));
+
+    // A folder that is not there: nothing comes back and no file is left.
+    const std::string nowhere = dir.file("gone/") + GroupScratchFileName;
+    EXPECT_FALSE(passThroughGroupScratch(nowhere, groups));
+    EXPECT_FALSE(core::fileExists(nowhere));
+    // No groups: an empty file, read back as empty, then deleted.
+    const auto none = passThroughGroupScratch(path, {});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    EXPECT_FALSE(core::fileExists(path));
 }

@@ -117,10 +117,11 @@ TEST(ResultsDispatch, EachCombinationRunsItsReport) {
             << c.competition << "/" << c.grouping << "/" << c.sorting;
 }
 
-TEST(ResultsDispatch, OnlyTheStandardStrokePlayListsRunInThisBuild) {
-    EXPECT_TRUE(reportAvailable(with(1, 2, 1)));
-    EXPECT_TRUE(reportAvailable(with(1, 3, 1)));
-    EXPECT_FALSE(reportAvailable(with(2, 1, 1)));
-    EXPECT_EQ(notAvailableText(with(2, 1, 1)), "Callaway results are not available in this version.");
-    EXPECT_EQ(notAvailableText(with(1, 1, 2)), "Standard Group Totals results are not available in this version.");
+TEST(ResultsDispatch, TheStrokePlayListsAndTheCompetitionReportsRun) {
+    // (competition, sorting, grouping): stroke-play lists of every competition that has them,
+    // group totals, best ball, group summary, quota points and skins.
+    const int runs[][3] = {{1, 2, 1}, {1, 3, 1}, {2, 2, 1}, {2, 3, 1}, {5, 1, 1}, {5, 3, 1}, {1, 1, 2},
+                           {6, 2, 2}, {2, 2, 2}, {5, 1, 2}, {4, 1, 1}, {4, 2, 2}, {3, 1, 1}, {3, 2, 2}};
+    for (const auto& r : runs) EXPECT_TRUE(reportAvailable(with(r[0], r[1], r[2]))) << r[0] << "/" << r[1] << "/" << r[2];
+    EXPECT_FALSE(reportAvailable(with(2, 1, 3)));  // nothing runs
 }

@@ -218,3 +218,15 @@ TEST(HoleStatistics, AveragesCountTheFlightsScoredPlayersAndGuardAnEmptyField) {
     const auto back = TournamentSettingsRecord::decode(settings.encode().data());
     EXPECT_FLOAT_EQ(back.HoleAverage[1], 5.0f);
 }
+
+TEST(IndividualResults, ShownTotalsAreWholeStrokesWhateverTheTieBreakFraction) {
+    // A long round's tie-break fraction can pass 0.5; it ranks but never adds a stroke.
+    Field f({scoredPlayer("ADAMS", "AL", 80.62, 10), scoredPlayer("BAKER", "BO", 80.04, 2)});
+    f.players[0].NetScore = 70.55;
+    const auto grid = strokePlayGrid(individualResults(f.input(), Sorting::Gross, 0), f.input());
+    ASSERT_EQ(grid.rows.size(), 2u);
+    EXPECT_EQ(grid.rows[1], (std::vector<std::string>{"2", "", " ADAMS AL", "Y", "80", "10", "70"}));
+    const auto paper = strokePlayReport(individualResults(f.input(), Sorting::Gross, 0), f.input(),
+                                        TournamentSettingsRecord::blank(), Today);
+    EXPECT_EQ(paper.texts()[6].substr(68), " 80 10  70");
+}

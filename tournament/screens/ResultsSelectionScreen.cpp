@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "tournament/Results.h"
 #include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/Screen.h"
@@ -138,37 +137,6 @@ void ResultsSelectionScreen::runReport() {
     case ResultsReport::RoundRobinResults: runSeason(report); break;
     case ResultsReport::Nothing: break;
     }
-}
-
-void ResultsSelectionScreen::runStrokePlay(ResultsReport report) {
-    report::Grid grid;
-    report::Report paper;
-    {
-        ui::BusyCursor busy;
-        const std::vector<PlayerRecord> players = readPlayers(ctx_.data);
-        const auto& ix = ctx_.data.indexes();
-        const ResultsInput in{players, ix.gross, ix.net, selection_.competitionShown()};
-        const StrokePlayResult result = report == ResultsReport::GrossNetSplitResults
-                                            ? grossNetSplitResults(in, selection_.flight)
-                                            : individualResults(in, selection_.sortingShown(), selection_.flight);
-        if (!selection_.print) {
-            grid = strokePlayGrid(result, in);
-        } else {
-            HoleStatistics stats;
-            const bool withStatistics = report == ResultsReport::IndividualResults && result.sorting == Sorting::Gross;
-            if (withStatistics) {
-                const CourseSettingRecord course = ctx_.data.attachedSetting().value_or(CourseSettingRecord{});
-                stats = computeHoleStatistics(in, course, selection_.flight);
-                storeHoleStatistics(ctx_.data.settings, stats);
-            }
-            fillTitleCodes(ctx_.data.settings);
-            paper = strokePlayReport(result, in, ctx_.data.settings, ctx_.clock.today(), withStatistics ? &stats : nullptr);
-            if (withStatistics && !ctx_.data.writeSettings())
-                ctx_.prompts.tell("The hole averages could not be saved in " + std::string(SettingsFileName) + ".");
-        }
-    }
-    if (selection_.print) output_.print(paper);
-    else output_.displayGrid(grid);
 }
 
 void ResultsSelectionScreen::keyPressEvent(QKeyEvent* e) {

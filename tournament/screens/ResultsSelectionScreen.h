@@ -37,8 +37,9 @@ protected:
 private:
     void step(int which, bool next);
     void showSelection();
+    // Stroke-play lists of every competition, and the group, quota and skins reports
+    // (ResultsCompetitionRuns.cpp).
     void runStrokePlay(ResultsReport report);
-    // Group, quota and skins reports (ResultsCompetitionRuns.cpp).
     void runCompetition(ResultsReport report);
     // Round robin and the multi-round totals (ResultsSeasonRuns.cpp).
     void runSeason(ResultsReport report);

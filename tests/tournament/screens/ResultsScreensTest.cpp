@@ -109,13 +109,11 @@ TEST(ResultsSelectionScreenTest, ContinueDisplaysOrPrintsTheStrokePlayListAndSto
     EXPECT_FLOAT_EQ(stored[0].HoleAverage[0], 4.0f);
 }
 
-TEST(ResultsSelectionScreenTest, ReportsNotBuiltYetAreRefusedWithAMessageAndNothingCombinationsBeep) {
+TEST(ResultsSelectionScreenTest, NothingCombinationsBeepAndEscapeBringsTheMainFormBack) {
     ResultsScreens f;
     ResultsSelectionScreen s(f.ctx, f.nav, f.output);
     s.show();
     click(find<ui::SpinPanel>(&s, "competitionPanel")->nextArrow());  // Callaway
-    click(find<QWidget>(&s, "continueButton"));
-    EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{"Callaway results are not available in this version."}));
     // Callaway, Multiple Rounds, Gross: nothing runs.
     click(find<ui::SpinPanel>(&s, "groupingPanel")->previousArrow());
     click(find<QWidget>(&s, "continueButton"));
