@@ -21,7 +21,8 @@ const int RoundRobinPageLimit = 53;
 const char* const SeasonHeading1 = "   GR  NT  NAME                                                  GRS   NET";
 const char* const SeasonHeading2 = "  --- ---  ----                                                 ----  ----";
 const int SeasonPageLimit = 54;
-// Round values per printed line: the rest go on a line of their own.
+// Round values per printed line: a player with more rounds has the rest on a second line, each
+// round keeping its column; the totals end the player's last line.
 const int ValuesPerLine = 13;
 const int ValuesColumn = 10;
 const int TotalsColumn = 64;
@@ -226,11 +227,6 @@ CompetitionReport multiRoundReport(const std::vector<PlayerRecord>& players, Sea
     out.display.caption = seasonCaption(run.basis, label, run.flight);
     out.printed = seasonPage(run, label, out.display.caption);
 
-    int mostRounds = 0;
-    for (const PlayerRecord& p : players)
-        mostRounds = std::max(mostRounds, roundsPlayed(p, roundValues(p, competition, run.basis)));
-    const bool secondLine = mostRounds > ValuesPerLine;
-
     for (const SeasonRow& row : seasonStandings(players, competition, resultSort(run.basis), run.flight)) {
         const PlayerRecord& p = *playerAt(players, row.record);
         const int grossType = gross ? row.ranking : row.companion;
@@ -244,7 +240,8 @@ CompetitionReport multiRoundReport(const std::vector<PlayerRecord>& players, Sea
         out.display.rows.push_back(cells);
 
         addRankLine(out.printed, row.rank, run.basis, p);
-        addRoundValues(out.printed, roundValues(p, competition, run.basis), secondLine, grossType, netType);
+        const std::vector<int> values = roundValues(p, competition, run.basis);
+        addRoundValues(out.printed, values, roundsPlayed(p, values) > ValuesPerLine, grossType, netType);
     }
     return out;
 }
@@ -276,10 +273,6 @@ CompetitionReport hiddenHoleSeasonReport(const std::vector<PlayerRecord>& player
         if (p.HiddenHoleTotal < 1 || !inFlight(p, run.flight)) continue;
         listed.push_back(&p);
     }
-    std::size_t mostCounted = 0;
-    for (const PlayerRecord* p : listed) mostCounted = std::max(mostCounted, countedHiddenHoleRounds(*p, counted).size());
-    const bool secondLine = mostCounted > static_cast<std::size_t>(ValuesPerLine);
-
     int rank = 0, grossSum = 0, hiddenSum = 0;
     for (const PlayerRecord* p : listed) {
         ++rank;
@@ -295,7 +288,8 @@ CompetitionReport hiddenHoleSeasonReport(const std::vector<PlayerRecord>& player
         std::vector<int> values;
         for (const CountedRound& c : countedHiddenHoleRounds(*p, counted)) values.push_back(c.hidden);
         addRankLine(out.printed, rank, ScoreBasis::Net, *p);
-        addRoundValues(out.printed, values, secondLine, grossTotal, p->HiddenHoleTotal);
+        addRoundValues(out.printed, values, static_cast<int>(values.size()) > ValuesPerLine, grossTotal,
+                       p->HiddenHoleTotal);
         grossSum += grossTotal;
         hiddenSum += p->HiddenHoleTotal;
     }

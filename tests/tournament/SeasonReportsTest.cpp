@@ -229,7 +229,7 @@ TEST(MultiRoundReport, QuotaRanksHighestFirstAndCallawayIsAlwaysNet) {
     EXPECT_EQ(texts(callaway.printed)[4], values({70, 71}) + "    157   141");
 }
 
-TEST(MultiRoundReport, RoundsPastTheThirteenthGoOnASecondLineForEveryPlayer) {
+TEST(MultiRoundReport, RoundsPastTheThirteenthGoOnASecondLineInTheirColumns) {
     std::vector<PlayerRecord> players = {seasonPlayer("ADAMS", "PAT", {80, 81}), seasonPlayer("BAKER", "BO", {})};
     for (int i = 0; i < 14; ++i) {
         players[1].GrossRound[static_cast<std::size_t>(i)] = 70 + i;
@@ -238,18 +238,20 @@ TEST(MultiRoundReport, RoundsPastTheThirteenthGoOnASecondLineForEveryPlayer) {
     // A damaged count: the slots still say 14 rounds were played.
     players[1].RoundsAdded = 3;
     const auto lines = texts(multiRoundReport(players, SeasonCompetition::Standard, runOf(ScoreBasis::Gross)).printed);
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[3], "    1      ADAMS PAT");
-    EXPECT_EQ(lines[4], values({80, 81}));
-    EXPECT_EQ(lines[5], values({}) + "    161   141");
-    EXPECT_EQ(lines[6], "    2      BAKER BO");
-    EXPECT_EQ(lines[7], values({70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82}));
-    EXPECT_EQ(lines[8], values({83}) + "   1071      ");
+    EXPECT_EQ(lines[4], values({80, 81}) + "    161   141");
+    EXPECT_EQ(lines[5], "    2      BAKER BO");
+    EXPECT_EQ(lines[6], values({70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82}));
+    EXPECT_EQ(lines[7], values({83}) + "   1071      ");
 
     // Thirteen rounds fit on one line.
     players[1].GrossRoundTotal -= 83;
     players[1].GrossRound[13] = 0;
-    EXPECT_EQ(texts(multiRoundReport(players, SeasonCompetition::Standard, runOf(ScoreBasis::Gross)).printed).size(), 7u);
+    const auto thirteen =
+        texts(multiRoundReport(players, SeasonCompetition::Standard, runOf(ScoreBasis::Gross)).printed);
+    ASSERT_EQ(thirteen.size(), 7u);
+    EXPECT_EQ(thirteen[6], values({70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82}) + "    988      ");
 }
 
 TEST(HiddenHoleSeasonReport, CountsTheLowestRoundsAndTotalsAFlight) {
