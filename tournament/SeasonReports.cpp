@@ -36,7 +36,9 @@ float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // A number for the grid: no leading blanks, nothing for 0.
 std::string cell(int value) { return value == 0 ? std::string() : number(value); }
-std::string pointsCell(float value, int width) { return report::trimLeft(report::oneDecimal(finiteOrZero(value), width)); }
+std::string pointsCell(float value, int width) {
+    return report::trimLeft(report::oneDecimal(finiteOrZero(value), width));
+}
 
 int wholeTotal(double stored) { return wholeStrokes(sortKey(stored)); }
 

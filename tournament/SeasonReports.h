@@ -10,7 +10,9 @@
 
 namespace tournament {
 
-inline ResultSort resultSort(ScoreBasis basis) { return basis == ScoreBasis::Gross ? ResultSort::Gross : ResultSort::Net; }
+inline ResultSort resultSort(ScoreBasis basis) {
+    return basis == ScoreBasis::Gross ? ResultSort::Gross : ResultSort::Net;
+}
 
 // The question asked before points already added would be added again; Yes ends the report.
 inline constexpr const char* TotalsAlreadyUpdated = "Totals Already Updated. Exit?";

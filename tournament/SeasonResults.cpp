@@ -114,7 +114,8 @@ std::vector<CountedRound> countedHiddenHoleRounds(const PlayerRecord& p, int cou
     for (std::size_t i = 0; i < RoundSlots; ++i)
         if (p.HiddenHoleRound[i] >= 1) rounds.push_back({p.HiddenHoleRound[i], wholeStrokes(p.GrossRound[i])});
     stableExchange(rounds, [](const CountedRound& a, const CountedRound& b) { return a.hidden < b.hidden; });
-    if (static_cast<int>(rounds.size()) > std::max(counted, 0)) rounds.resize(static_cast<std::size_t>(std::max(counted, 0)));
+    const auto taken = static_cast<std::size_t>(std::max(counted, 0));
+    if (rounds.size() > taken) rounds.resize(taken);
     return rounds;
 }
 
