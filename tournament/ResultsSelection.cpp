@@ -122,7 +122,7 @@ bool reportAvailable(const ResultsSelection& s) {
 
     case ResultsReport::MultiRoundTotals:
     case ResultsReport::HiddenHoleRoundTotals:
-    case ResultsReport::RoundRobinResults: return false;
+    case ResultsReport::RoundRobinResults: return true;
 
     case ResultsReport::Nothing: return false;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Format.h"
 #include "core/Rounding.h"
 #include "tournament/Strokes.h"
 
@@ -26,12 +25,6 @@ int scoreOf(const PlayerRecord& p, ResultSort sort) {
 template <typename T, typename Before>
 void stableExchange(std::vector<T>& v, Before before) {
     std::stable_sort(v.begin(), v.end(), before);
-}
-
-std::string fixed(const std::string& s, std::size_t width) {
-    std::string out = s.substr(0, std::min(width, s.size()));
-    out.resize(width, ' ');
-    return out;
 }
 
 }  // namespace
@@ -68,23 +61,29 @@ std::vector<RoundRobinRow> roundRobinMatches(const std::vector<PlayerRecord>& pl
     return rows;
 }
 
-std::vector<RoundRobinRow> scoreRoundRobin(TournamentData& data, ResultSort sort, bool addToTotals) {
-    std::vector<PlayerRecord> players;
-    for (int r = 1; r <= data.playerCount(); ++r) players.push_back(data.readPlayer(r).value_or(PlayerRecord{}));
-    if (players.empty()) return {};
-    const std::vector<RoundRobinRow> rows =
-        roundRobinMatches(players, data.indexes().teeOrder, players.front().RoundsTotal, sort);
-    for (const RoundRobinRow& row : rows) {
-        PlayerRecord p = players[static_cast<std::size_t>(row.record - 1)];
+bool roundRobinAlreadyAdded(const std::vector<PlayerRecord>& players) {
+    return std::any_of(players.begin(), players.end(),
+                       [](const PlayerRecord& p) { return p.RoundRobinAdded.bytes[0] == 'Y'; });
+}
+
+RoundRobinScored storeRoundRobin(std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+                                 ResultSort sort, bool addToTotals) {
+    RoundRobinScored out;
+    if (players.empty()) return out;
+    out.rows = roundRobinMatches(players, teeOrder, players.front().RoundsTotal, sort);
+    for (const RoundRobinRow& row : out.rows) {
+        PlayerRecord& p = players[static_cast<std::size_t>(row.record - 1)];
         p.RoundRobinPoints = row.points;
         if (addToTotals) {
             p.RoundRobinAdded = "Y";
-            p.RoundRobinTotal = core::toFloat32(static_cast<double>(p.RoundRobinTotal) + row.points);
+            const double total = std::isfinite(p.RoundRobinTotal) ? p.RoundRobinTotal : 0.0;
+            p.RoundRobinTotal = core::toFloat32(total + row.points);
         }
-        data.updatePlayer(row.record, p);
+        out.changed.push_back(row.record);
     }
-    data.flush();
-    return rows;
+    std::sort(out.changed.begin(), out.changed.end());
+    out.changed.erase(std::unique(out.changed.begin(), out.changed.end()), out.changed.end());
+    return out;
 }
 
 std::vector<int> roundRobinStandings(const std::vector<PlayerRecord>& players, int n) {
@@ -98,32 +97,37 @@ std::vector<int> roundRobinStandings(const std::vector<PlayerRecord>& players, i
     return records;
 }
 
-std::vector<report::Line> roundRobinGroupedLines(const std::vector<PlayerRecord>& players,
-                                                 const std::vector<RoundRobinRow>& rows, ResultSort sort) {
-    std::vector<report::Line> lines;
-    for (const RoundRobinRow& row : rows) {
-        const PlayerRecord& p = *at(players, row.record);
-        std::string text = " " + fixed(p.LastName.str(), 9) + " " + std::string(1, p.FirstName.bytes[0]) + ".";
-        const auto& holes = sort == ResultSort::Gross ? p.HoleScore : p.NetHoleScore;
-        for (std::int16_t h : holes) text += core::padLeft(std::to_string(h), 3);
-        text += " " + core::padLeft(std::to_string(scoreOf(p, sort)), 3) + " ";
-        text += core::padLeft(std::to_string(p.Handicap), 2);
-        text += " " + core::formatOneDecimal(row.points, 5);
-        lines.push_back({text});
-        if (row.position % 2 == 0) lines.push_back({""});
+int seasonalStrokes(double total, const std::array<double, RoundSlots>& rounds) {
+    if (!std::isfinite(total)) return 0;
+    double sum = 0, fractions = 0;
+    for (double r : rounds) {
+        if (!std::isfinite(r)) continue;
+        sum += r;
+        fractions += r - wholeStrokes(r);
     }
-    return lines;
+    const double whole = std::fabs(total - sum) < 1e-6 ? total - fractions : total;
+    return core::toInt16(core::roundHalfEven(whole));
+}
+
+std::vector<CountedRound> countedHiddenHoleRounds(const PlayerRecord& p, int counted) {
+    std::vector<CountedRound> rounds;
+    for (std::size_t i = 0; i < RoundSlots; ++i)
+        if (p.HiddenHoleRound[i] >= 1) rounds.push_back({p.HiddenHoleRound[i], wholeStrokes(p.GrossRound[i])});
+    stableExchange(rounds, [](const CountedRound& a, const CountedRound& b) { return a.hidden < b.hidden; });
+    const auto taken = static_cast<std::size_t>(std::max(counted, 0));
+    if (rounds.size() > taken) rounds.resize(taken);
+    return rounds;
 }
 
 std::vector<SeasonRow> seasonStandings(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
                                        ResultSort sort, int flight) {
-    auto rounded = [](double v) { return core::toInt16(core::roundHalfEven(sortKey(v))); };
     std::vector<SeasonRow> rows;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& p = players[i];
         SeasonRow row;
         row.record = static_cast<int>(i) + 1;
-        const int gross = rounded(p.GrossRoundTotal), net = rounded(p.NetRoundTotal);
+        const int gross = seasonalStrokes(p.GrossRoundTotal, p.GrossRound);
+        const int net = seasonalStrokes(p.NetRoundTotal, p.NetRound);
         switch (competition) {
         case SeasonCompetition::Standard:
             row.ranking = sort == ResultSort::Gross ? gross : net;
@@ -156,21 +160,10 @@ std::vector<SeasonRow> seasonStandings(const std::vector<PlayerRecord>& players,
 
 bool recountHiddenHoleSeason(PlayerRecord& p, int counted) {
     if (counted <= 0 || !(sortKey(p.GrossRoundTotal) > 0)) return false;
-    struct Round {
-        int hidden;
-        int gross;
-    };
-    std::vector<Round> rounds;
-    for (std::size_t i = 0; i < RoundSlots; ++i)
-        rounds.push_back({p.HiddenHoleRound[i], core::toInt16(core::roundHalfEven(sortKey(p.GrossRound[i])))});
-    stableExchange(rounds, [](const Round& a, const Round& b) { return a.hidden < b.hidden; });
-    int hidden = 0, gross = 0, taken = 0;
-    for (const Round& r : rounds) {
-        if (taken == counted) break;
-        if (r.hidden < 1) continue;
+    int hidden = 0, gross = 0;
+    for (const CountedRound& r : countedHiddenHoleRounds(p, counted)) {
         hidden += r.hidden;
         gross += r.gross;
-        ++taken;
     }
     p.HiddenHoleTotal = core::toInt16(hidden);
     p.GrossRoundTotal = gross;

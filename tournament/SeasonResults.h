@@ -1,10 +1,10 @@
 #pragma once
 // Round-robin matches and the multi-round (seasonal) standings: who scores what and in which
-// order, worked out from the player records, plus the printed lines of the round-robin round.
+// order, worked out from the player records. Their reports are in SeasonReports.h.
+#include <array>
 #include <string>
 #include <vector>
 
-#include "report/Report.h"
 #include "tournament/Records.h"
 #include "tournament/TournamentData.h"
 
@@ -27,17 +27,22 @@ struct RoundRobinRow {
 std::vector<RoundRobinRow> roundRobinMatches(const std::vector<PlayerRecord>& players,
                                              const std::vector<TeeOrderEntry>& teeOrder, int n, ResultSort sort);
 
-// The round's points into each player record, and with addToTotals onto the seasonal total
-// (marked added). The rows with their points; empty when the file has no players.
-std::vector<RoundRobinRow> scoreRoundRobin(TournamentData& data, ResultSort sort, bool addToTotals);
+// Whether any player's round-robin points were already added to the seasonal totals.
+bool roundRobinAlreadyAdded(const std::vector<PlayerRecord>& players);
+
+struct RoundRobinScored {
+    std::vector<RoundRobinRow> rows;  // the matches, in tee order
+    std::vector<int> changed;         // records whose fields were changed, ascending
+};
+
+// The round's points into each player record of a match, and with addToTotals onto the seasonal
+// total (marked added). n is RoundsTotal of record 1; nothing is done without players.
+RoundRobinScored storeRoundRobin(std::vector<PlayerRecord>& players, const std::vector<TeeOrderEntry>& teeOrder,
+                                 ResultSort sort, bool addToTotals);
 
 // "Totals": records 1 to n (n from record 1, at most the players) by seasonal total, highest
 // first, equal totals in record order.
 std::vector<int> roundRobinStandings(const std::vector<PlayerRecord>& players, int n);
-
-// The printed lines of the round (the "Grouped" listing) for the rows in tee order.
-std::vector<report::Line> roundRobinGroupedLines(const std::vector<PlayerRecord>& players,
-                                                 const std::vector<RoundRobinRow>& rows, ResultSort sort);
 
 // --- Seasonal totals ---------------------------------------------------------------------------
 
@@ -54,6 +59,22 @@ struct SeasonRow {
 // lowest first; equal totals in record order). flight 0 lists every flight.
 std::vector<SeasonRow> seasonStandings(const std::vector<PlayerRecord>& players, SeasonCompetition competition,
                                        ResultSort sort, int flight = 0);
+
+// The whole strokes of a seasonal gross or net total. The total is the sum of the round slots,
+// each carrying its tie-break fraction; those fractions are taken off first, so that a season
+// never shows strokes nobody played. A total that is not the sum of the slots (the Hidden Hole
+// recount leaves whole strokes of some rounds) is only rounded.
+int seasonalStrokes(double total, const std::array<double, RoundSlots>& rounds);
+
+// The rounds a Hidden Hole recount counts: (Hidden Hole net, whole gross strokes) of the slots
+// with a Hidden Hole value of at least 1, lowest first (equal values in slot order), at most
+// `counted` of them.
+struct CountedRound {
+    int hidden = 0;
+    int gross = 0;
+    bool operator==(const CountedRound&) const = default;
+};
+std::vector<CountedRound> countedHiddenHoleRounds(const PlayerRecord& player, int counted);
 
 // Hidden Hole: the player's seasonal Hidden Hole total and seasonal gross total become the sums
 // over the lowest `counted` rounds (Hidden Hole values of 0 skipped). False (the player as it was)

@@ -1,6 +1,8 @@
 // Round-robin matches and standings, seasonal standings and the Hidden Hole recount.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tournament/SeasonResults.h"
 #include "TournamentBuilders.h"
 
@@ -46,7 +48,7 @@ TEST(RoundRobin, LowerScoreWinsTiesHalveAndNoScoreWinsNothing) {
     EXPECT_EQ(pointsOf(roundRobinMatches(none, teeOrder({1, 2}), 2, ResultSort::Net)), (std::vector<float>{0, 0}));
 }
 
-TEST(RoundRobin, StandingsHighestTotalFirstAndGroupedLinesPairByPair) {
+TEST(RoundRobin, StandingsHighestTotalFirstBoundedByTheRoundRobinPlayers) {
     std::vector<PlayerRecord> players = {withScores("A", 80, 70), withScores("B", 82, 72), withScores("C", 81, 71),
                                          withScores("D", 83, 73)};
     players[0].RoundRobinTotal = 2.5f;
@@ -54,13 +56,42 @@ TEST(RoundRobin, StandingsHighestTotalFirstAndGroupedLinesPairByPair) {
     players[2].RoundRobinTotal = 2.5f;
     EXPECT_EQ(roundRobinStandings(players, 4), (std::vector<int>{2, 1, 3, 4}));
     EXPECT_EQ(roundRobinStandings(players, 9).size(), 4u);
+    EXPECT_EQ(roundRobinStandings(players, 2), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(roundRobinStandings(players, -3).empty());
+}
 
-    const auto rows = roundRobinMatches(players, teeOrder({1, 2, 3, 4}), 4, ResultSort::Net);
-    const auto lines = roundRobinGroupedLines(players, rows, ResultSort::Net);
-    ASSERT_EQ(lines.size(), 6u);  // an empty line after each pair
-    EXPECT_EQ(lines[2].text, "");
-    EXPECT_EQ(lines[0].text.substr(0, 13), " A         P.");
-    EXPECT_EQ(lines[0].text.substr(lines[0].text.size() - 13), "  70 10   1.0");
+TEST(RoundRobin, StoringPointsAddsToTotalsOnlyWhenAskedAndMarksThePlayers) {
+    std::vector<PlayerRecord> players = {withScores("A", 80.4, 70.4), withScores("B", 82.1, 72.1),
+                                         withScores("C", 81.3, 71.3), withScores("D", 83.2, 71.2),
+                                         withScores("E", 90, 80)};  // not in the round robin
+    for (auto& p : players) p.RoundsTotal = 4;
+    players[0].RoundRobinTotal = 1.5f;
+    EXPECT_FALSE(roundRobinAlreadyAdded(players));
+
+    const auto order = teeOrder({1, 2, 3, 4, 5});
+    RoundRobinScored scored = storeRoundRobin(players, order, ResultSort::Net, false);
+    EXPECT_EQ(scored.changed, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(players[0].RoundRobinPoints, 1.0f);
+    EXPECT_FLOAT_EQ(players[2].RoundRobinPoints, 0.5f);
+    EXPECT_FLOAT_EQ(players[0].RoundRobinTotal, 1.5f);  // not added
+    EXPECT_FALSE(roundRobinAlreadyAdded(players));
+
+    storeRoundRobin(players, order, ResultSort::Net, true);
+    EXPECT_FLOAT_EQ(players[0].RoundRobinTotal, 2.5f);
+    EXPECT_FLOAT_EQ(players[3].RoundRobinTotal, 0.5f);
+    EXPECT_EQ(players[1].RoundRobinAdded.str(), "Y");
+    EXPECT_EQ(players[4].RoundRobinAdded.str(), " ");
+    EXPECT_TRUE(roundRobinAlreadyAdded(players));
+    // Adding the same round again counts it twice: why the report asks first.
+    storeRoundRobin(players, order, ResultSort::Net, true);
+    EXPECT_FLOAT_EQ(players[0].RoundRobinTotal, 3.5f);
+
+    // Only one player marked (a file with fewer players than any fixed record) is enough.
+    std::vector<PlayerRecord> two = {withScores("A", 80, 70), withScores("B", 82, 72)};
+    two[1].RoundRobinAdded = "Y";
+    EXPECT_TRUE(roundRobinAlreadyAdded(two));
+    std::vector<PlayerRecord> none;
+    EXPECT_TRUE(storeRoundRobin(none, order, ResultSort::Net, true).rows.empty());
 }
 
 TEST(SeasonStandings, QuotaHighestFirstOthersLowestAndNoTotalNotListed) {
@@ -89,6 +120,32 @@ TEST(SeasonStandings, QuotaHighestFirstOthersLowestAndNoTotalNotListed) {
     EXPECT_EQ(flight2[0].companion, 255);
 }
 
+TEST(SeasonStandings, SeasonalStrokesNeverCountTheTieBreakFractions) {
+    std::array<double, RoundSlots> rounds{};
+    rounds[0] = 80.3;
+    rounds[1] = 82.2;
+    rounds[2] = 79.45;
+    struct Case {
+        double total;
+        int strokes;
+    } cases[] = {
+        {80.3 + 82.2 + 79.45, 241},  // the sum of the slots: 80 + 82 + 79, not 241.95 rounded
+        {235, 235},                  // a recounted total holds whole strokes already
+        {250.4, 250},                // not the sum of the slots: rounded
+        {std::nan(""), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(seasonalStrokes(c.total, rounds), c.strokes) << c.total;
+
+    std::vector<PlayerRecord> players(1, player("P", "Q"));
+    players[0].GrossRound = rounds;
+    players[0].GrossRoundTotal = 80.3 + 82.2 + 79.45;
+    players[0].NetRoundTotal = 200.6;
+    const auto rows = seasonStandings(players, SeasonCompetition::Standard, ResultSort::Gross);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].ranking, 241);
+    EXPECT_EQ(rows[0].companion, 201);
+}
+
 TEST(SeasonStandings, HiddenHoleCountsTheLowestRoundsOnly) {
     PlayerRecord p = player("P", "Q");
     const int hidden[] = {70, 0, 68, 75, 66};
@@ -105,6 +162,12 @@ TEST(SeasonStandings, HiddenHoleCountsTheLowestRoundsOnly) {
     PlayerRecord all = p;
     ASSERT_TRUE(recountHiddenHoleSeason(all, 10));  // fewer rounds than counted: all of them
     EXPECT_EQ(all.HiddenHoleTotal, 279);
+    // The paired gross is the whole strokes of the round, the tie-break fraction never adding one.
+    PlayerRecord fraction = p;
+    fraction.GrossRound[0] = 80.6;
+    ASSERT_TRUE(recountHiddenHoleSeason(fraction, 3));
+    EXPECT_DOUBLE_EQ(fraction.GrossRoundTotal, 235);
+    EXPECT_EQ(countedHiddenHoleRounds(p, 3), (std::vector<CountedRound>{{66, 77}, {68, 78}, {70, 80}}));
     PlayerRecord none = player("N", "O");
     EXPECT_FALSE(recountHiddenHoleSeason(none, 3));
     EXPECT_FALSE(recountHiddenHoleSeason(p, 0));
