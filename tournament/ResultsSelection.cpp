@@ -109,32 +109,4 @@ ResultsReport chooseReport(const ResultsSelection& s) {
     return R::Nothing;
 }
 
-bool reportAvailable(const ResultsSelection& s) {
-    switch (chooseReport(s)) {
-    case ResultsReport::IndividualResults:
-    case ResultsReport::GrossNetSplitResults: return true;
-
-    case ResultsReport::GroupSummaryResults:
-    case ResultsReport::GroupTotalsResults:
-    case ResultsReport::QuotaResults:
-    case ResultsReport::QuotaGroupResults:
-    case ResultsReport::SkinsResults: return true;
-
-    case ResultsReport::MultiRoundTotals:
-    case ResultsReport::HiddenHoleRoundTotals:
-    case ResultsReport::RoundRobinResults: return true;
-
-    case ResultsReport::Nothing: return false;
-    }
-    return false;
-}
-
-std::string notAvailableText(const ResultsSelection& s) {
-    const ResultsReport r = chooseReport(s);
-    std::string what = competitionText(s.competition.shown);
-    if (r != ResultsReport::IndividualResults && r != ResultsReport::GrossNetSplitResults)
-        what += " " + groupingText(s.grouping.shown);
-    return what + " results are not available in this version.";
-}
-
 }  // namespace tournament

@@ -67,9 +67,4 @@ enum class ResultsReport {
 };
 ResultsReport chooseReport(const ResultsSelection& s);
 
-// Whether this build produces the report the choices run. Others are refused with the text of
-// `notAvailableText`.
-bool reportAvailable(const ResultsSelection& s);
-std::string notAvailableText(const ResultsSelection& s);
-
 }  // namespace tournament

@@ -116,12 +116,3 @@ TEST(ResultsDispatch, EachCombinationRunsItsReport) {
         EXPECT_EQ(chooseReport(with(c.competition, c.sorting, c.grouping)), c.report)
             << c.competition << "/" << c.grouping << "/" << c.sorting;
 }
-
-TEST(ResultsDispatch, TheStrokePlayListsAndTheCompetitionReportsRun) {
-    // (competition, sorting, grouping): stroke-play lists of every competition that has them,
-    // group totals, best ball, group summary, quota points and skins.
-    const int runs[][3] = {{1, 2, 1}, {1, 3, 1}, {2, 2, 1}, {2, 3, 1}, {5, 1, 1}, {5, 3, 1}, {1, 1, 2},
-                           {6, 2, 2}, {2, 2, 2}, {5, 1, 2}, {4, 1, 1}, {4, 2, 2}, {3, 1, 1}, {3, 2, 2}};
-    for (const auto& r : runs) EXPECT_TRUE(reportAvailable(with(r[0], r[1], r[2]))) << r[0] << "/" << r[1] << "/" << r[2];
-    EXPECT_FALSE(reportAvailable(with(2, 1, 3)));  // nothing runs
-}

@@ -120,10 +120,6 @@ void ResultsSelectionScreen::runReport() {
         ctx_.prompts.beep();
         return;
     }
-    if (!reportAvailable(selection_)) {
-        ctx_.prompts.tell(notAvailableText(selection_));
-        return;
-    }
     switch (report) {
     case ResultsReport::IndividualResults:
     case ResultsReport::GrossNetSplitResults: runStrokePlay(report); break;
