@@ -210,12 +210,23 @@ HiddenHoleResult computeHiddenHole(const std::vector<PlayerRecord>& players, con
 
 std::vector<int> storeHiddenHole(const HiddenHoleResult& result, std::vector<PlayerRecord>& players) {
     std::vector<int> changed;
+    std::vector<bool> scoredNow(players.size(), false);
     for (const HiddenHoleFigures& f : result.figures) {
         if (f.record < 1 || f.record > static_cast<int>(players.size())) continue;
         PlayerRecord& p = players[static_cast<std::size_t>(f.record - 1)];
         p.HiddenHoleHandicap = core::toInt16(f.HiddenHoleHandicap);
         p.HiddenHoleNet = f.HiddenHoleNet;
+        scoredNow[static_cast<std::size_t>(f.record - 1)] = true;
         changed.push_back(f.record);
+    }
+    // A player left out of this run (out of competition, or without a score now) keeps no figures
+    // of an earlier one: the lists would show them and the seasonal totals would add them.
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        PlayerRecord& p = players[i];
+        if (scoredNow[i] || (p.HiddenHoleHandicap == 0 && p.HiddenHoleNet == 0)) continue;
+        p.HiddenHoleHandicap = 0;
+        p.HiddenHoleNet = 0;
+        changed.push_back(static_cast<int>(i + 1));
     }
     std::sort(changed.begin(), changed.end());
     return changed;

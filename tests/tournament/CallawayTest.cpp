@@ -170,6 +170,8 @@ TEST(HiddenHole, NetOrderAndShownNet) {
     PlayerRecord l = scoredPlayer("Lady", "Liz", lady, 1);
     PlayerRecord out = scoredPlayer("Out", "Oz", allHoles(4));
     out.InCompetition = "N";
+    out.HiddenHoleHandicap = 9;  // from a run while still in competition
+    out.HiddenHoleNet = 63;
     std::vector<PlayerRecord> players{m, l, out};
 
     const HiddenHoleResult r = computeHiddenHole(players, grossIndexOf(players), settings, setting("Course"));
@@ -186,10 +188,12 @@ TEST(HiddenHole, NetOrderAndShownNet) {
     EXPECT_EQ(r.order[0].record, 1);
     EXPECT_EQ(r.order[1].record, 2);
 
-    EXPECT_EQ(storeHiddenHole(r, players), (std::vector<int>{1, 2}));
+    EXPECT_EQ(storeHiddenHole(r, players), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(players[0].HiddenHoleHandicap, 40);
     EXPECT_EQ(hiddenHoleNetShown(players[0]), 42) << "whole gross less handicap, never the ranking fraction";
-    EXPECT_EQ(players[2].HiddenHoleHandicap, 0);
+    EXPECT_EQ(players[2].HiddenHoleHandicap, 0) << "an earlier run's figures are not shown or added";
+    EXPECT_EQ(players[2].HiddenHoleNet, 0);
+    EXPECT_EQ(storeHiddenHole(r, players), (std::vector<int>{1, 2})) << "nothing more to clear";
 }
 
 TEST(HiddenHole, EqualNetsKeepGrossIndexOrder) {
