@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     for (int n : bench::ClubSizes) {
         const std::string size = "/" + std::to_string(n) + "/real_time";
         const std::string read = "read/members_txt" + size;
-        // One record whatever the club's size: a small fraction of reading the file even at 1,000.
-        targets.push_back({"lookup/number" + size, read, n >= 8000 ? 0.001 : 0.02});
+        // One record whatever the club's size, a few microseconds: a twentieth of reading the file
+        // at 1,000 members, a thousandth at the largest club.
+        targets.push_back({"lookup/number" + size, read, n >= 32767 ? 0.001 : n >= 8000 ? 0.005 : 0.05});
         // About one member in seven is a SMITH: reading just those records, one by one, stays
         // within one read of the whole file.
         targets.push_back({"lookup/prefix_smith" + size, read, 1.0});

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "core/ClubData.h"
 #include "support/BenchSupport.h"
@@ -16,6 +17,16 @@ constexpr int Members = 32767;
 const bench::SampleFolder& club() {
     static const bench::SampleFolder folder(Members);
     return folder;
+}
+
+// The same club with its tee-time book full (as many bookings as the file takes).
+const bench::SampleFolder& bookedClub() {
+    static const std::unique_ptr<bench::SampleFolder> folder = [] {
+        auto f = std::make_unique<bench::SampleFolder>(Members);
+        if (!bench::writeBookings(f->path(), Members)) throw std::runtime_error("cannot write the bookings");
+        return f;
+    }();
+    return *folder;
 }
 
 void setBytes(benchmark::State& state) {
@@ -34,16 +45,17 @@ void readMembersFile(benchmark::State& state) {
 }
 
 // One start-up check on a fresh ClubData; making and dropping it stay outside the timing.
-void startup(benchmark::State& state, bool removeIndexes) {
-    if (!removeIndexes) core::ClubData(club().path()).openDataFiles();  // leaves both index files written
+void startup(benchmark::State& state, bool removeIndexes, const bench::SampleFolder& club = ::club()) {
+    if (!removeIndexes) core::ClubData(club.path()).openDataFiles();  // leaves both index files written
     const bench::ReadCount reads;  // the untimed steps read nothing
     for (auto _ : state) {
         state.PauseTiming();
         if (removeIndexes) {
-            core::removeFile(club().file(core::MemberNumberIndexFileName));
-            core::removeFile(club().file(core::MemberNameIndexFileName));
+            core::removeFile(club.file(core::MemberNumberIndexFileName));
+            core::removeFile(club.file(core::MemberNameIndexFileName));
+            core::removeFile(club.file(core::TeeIndexFileName));
         }
-        auto data = std::make_unique<core::ClubData>(club().path());
+        auto data = std::make_unique<core::ClubData>(club.path());
         state.ResumeTiming();
 
         auto report = data->openDataFiles();
@@ -63,18 +75,24 @@ void startup(benchmark::State& state, bool removeIndexes) {
 
 void startupIndexesMissing(benchmark::State& state) { startup(state, true); }
 void startupIndexesPresent(benchmark::State& state) { startup(state, false); }
+void startupIndexesMissingBooked(benchmark::State& state) { startup(state, true, bookedClub()); }
 
 BENCHMARK(readMembersFile)->Name("read/members_txt")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(startupIndexesMissing)->Name("startup/indexes_missing")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(startupIndexesPresent)->Name("startup/indexes_present")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startupIndexesMissingBooked)
+    ->Name("startup/indexes_missing_teetimes_full")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // With the index files missing both indexes are built from members.txt: within three reads of
-    // it. With them present start-up reads only them (367 KB at the largest club), so it takes a
+    // it, also when the tee-time book is full and its index is rebuilt too. With them present start-up reads only them (367 KB at the largest club), so it takes a
     // tenth of one read of members.txt at most.
     return bench::runWithTargets(argc, argv,
                                  {{"startup/indexes_missing/real_time", "read/members_txt/real_time", 3.0},
+                                  {"startup/indexes_missing_teetimes_full/real_time", "read/members_txt/real_time", 3.0},
                                   {"startup/indexes_present/real_time", "read/members_txt/real_time", 0.1}});
 }

@@ -144,18 +144,17 @@ namespace {
 template <typename Entry>
 bool coversEveryRecordOnce(const std::vector<Entry>& entries, int count) {
     if (count < 0 || entries.size() != static_cast<std::size_t>(count)) return false;
-    std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(count) + 1, 0);
     for (const auto& e : entries) {
         if (e.recordNo < 1 || e.recordNo > count || seen[static_cast<std::size_t>(e.recordNo)]) return false;
-        seen[static_cast<std::size_t>(e.recordNo)] = true;
+        seen[static_cast<std::size_t>(e.recordNo)] = 1;
     }
     return true;
 }
 
+// Byte order, as unsigned characters (memcmp's order).
 bool keyBefore(const std::array<char, 5>& a, const std::array<char, 5>& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+    return std::memcmp(a.data(), b.data(), a.size()) < 0;
 }
 }  // namespace
 
@@ -236,21 +235,23 @@ std::vector<std::uint8_t> MemberIndexes::nameFileImage() const {
 }
 
 std::vector<MemberNumberEntry> MemberIndexes::numberEntriesFrom(const std::vector<std::uint8_t>& bytes) {
-    std::vector<MemberNumberEntry> out;
-    out.reserve(bytes.size() / NumberEntrySize);
-    for (std::size_t i = 0; i + NumberEntrySize <= bytes.size(); i += NumberEntrySize)
-        out.push_back({le16(&bytes[i]), le16(&bytes[i + 2])});
+    // Start-up reads only the index files, so turning them into entries is most of its work.
+    std::vector<MemberNumberEntry> out(bytes.size() / NumberEntrySize);
+    const std::uint8_t* p = bytes.data();
+    for (MemberNumberEntry& e : out) {
+        e = {le16(p), le16(p + 2)};
+        p += NumberEntrySize;
+    }
     return out;
 }
 
 std::vector<MemberNameEntry> MemberIndexes::nameEntriesFrom(const std::vector<std::uint8_t>& bytes) {
-    std::vector<MemberNameEntry> out;
-    out.reserve(bytes.size() / NameEntrySize);
-    for (std::size_t i = 0; i + NameEntrySize <= bytes.size(); i += NameEntrySize) {
-        MemberNameEntry e;
-        e.recordNo = le16(&bytes[i]);
-        std::memcpy(e.key.data(), &bytes[i + 2], e.key.size());
-        out.push_back(e);
+    std::vector<MemberNameEntry> out(bytes.size() / NameEntrySize);
+    const std::uint8_t* p = bytes.data();
+    for (MemberNameEntry& e : out) {
+        e.recordNo = le16(p);
+        std::memcpy(e.key.data(), p + 2, e.key.size());
+        p += NameEntrySize;
     }
     return out;
 }

@@ -62,7 +62,45 @@ void writeMembers(const std::string& path, const std::vector<MemberRecord>& ms, 
     }
     out << tail;
 }
+
+// The exchange passes as they were first written: each stage repeats passes over the array,
+// exchanging gap-apart neighbours that are out of order, until a pass exchanges nothing.
+template <typename T, typename Greater>
+void exchangePasses(std::vector<T>& a, Greater greater) {
+    const int n = static_cast<int>(a.size());
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        int limit = n - gap;
+        for (;;) {
+            int lastExchange = 0;
+            for (int i = 1; i <= limit; ++i) {
+                if (greater(a[static_cast<std::size_t>(i - 1)], a[static_cast<std::size_t>(i - 1 + gap)])) {
+                    std::swap(a[static_cast<std::size_t>(i - 1)], a[static_cast<std::size_t>(i - 1 + gap)]);
+                    lastExchange = i;
+                }
+            }
+            if (lastExchange == 0) break;
+            limit = lastExchange;
+        }
+    }
+}
 }  // namespace
+
+// Index files and listings keep the order of equal keys the exchange passes leave, so the sort
+// must leave every element exactly where they do, ties included.
+TEST(ExchangeSort, LeavesEveryElementWhereTheExchangePassesLeaveIt) {
+    Lcg rng{7};
+    for (int size : {0, 1, 2, 3, 5, 16, 17, 100, 255, 1000, 5003}) {
+        for (int keys : {1, 2, 7, 1000}) {
+            std::vector<std::pair<int, int>> items;  // (key, position first held)
+            for (int i = 0; i < size; ++i) items.emplace_back(rng.below(keys), i);
+            if (keys == 7 && size > 3) std::reverse(items.begin(), items.end());  // the worst order
+            auto expected = items;
+            exchangePasses(expected, [](const auto& a, const auto& b) { return a.first > b.first; });
+            exchangeSort(items, [](const auto& a, const auto& b) { return a.first > b.first; });
+            ASSERT_EQ(items, expected) << size << " items, " << keys << " keys";
+        }
+    }
+}
 
 TEST(FieldOffset, FoundFromTheFieldList) {
     EXPECT_EQ(fieldOffset(&MemberRecord::FirstName), 0u);
