@@ -26,10 +26,7 @@ constexpr double LimitMs = 50;
 
 struct Field {
     Field() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "fairlow-comp-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder = tmpl;
-        data = std::make_unique<TournamentData>(folder);
+        data = std::make_unique<TournamentData>(folder.path());
         data->openProgramFiles();
         data->settings.HandicapMultiplier = 2.5f;
         data->settings.HiddenHole = {2, 5, 8, 11, 14, 17};
@@ -67,15 +64,11 @@ struct Field {
         }
         data->rebuildIndexes();
     }
-    ~Field() {
-        data.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    ~Field() { data.reset(); }  // closes the files before the folder goes
 
     core::Date today{2026, 12, 13};
 
-    std::string folder;
+    bench::TempFolder folder{"fairlow-comp"};
     std::unique_ptr<TournamentData> data;
     CourseSettingRecord course;
 };

@@ -23,10 +23,7 @@ constexpr double LimitMs = 50;
 
 struct League {
     League() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "fairlow-season-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder = tmpl;
-        data = std::make_unique<TournamentData>(folder);
+        data = std::make_unique<TournamentData>(folder.path());
         data->openProgramFiles();
         data->settings.LowestScores = 10;
         if (data->createTournament(FileName, 1) != 0) throw std::runtime_error("cannot create the tournament");
@@ -70,11 +67,7 @@ struct League {
         }
         data->rebuildIndexes();
     }
-    ~League() {
-        data.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    ~League() { data.reset(); }  // closes the files before the folder goes
 
     std::vector<PlayerRecord> readPlayers() const { return competitionPlayers(*data); }
     void writeBack(const std::vector<PlayerRecord>& players, const std::vector<int>& changed) {
@@ -83,7 +76,7 @@ struct League {
     }
     CompetitionRun run(ScoreBasis basis) const { return {basis, 0, ProgramTitle, {2026, 12, 13}}; }
 
-    std::string folder;
+    bench::TempFolder folder{"fairlow-season"};
     std::unique_ptr<TournamentData> data;
 };
 

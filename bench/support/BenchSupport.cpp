@@ -22,17 +22,20 @@
 
 namespace bench {
 
-SampleFolder::SampleFolder(int members, std::uint64_t seed) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fairlow-bench-XXXXXX").string();
+TempFolder::TempFolder(const std::string& stem) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = tmpl;
-    if (!club::writeSampleClub(path_, club::makeSampleClub(members, seed)))
-        throw std::runtime_error("cannot write the sample club in " + path_);
 }
 
-SampleFolder::~SampleFolder() {
+TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+SampleFolder::SampleFolder(int members, std::uint64_t seed) : TempFolder("fairlow-bench") {
+    if (!club::writeSampleClub(path(), club::makeSampleClub(members, seed)))
+        throw std::runtime_error("cannot write the sample club in " + path());
 }
 
 OpenClub::OpenClub(int members) : folder(members), data(folder.path()) {

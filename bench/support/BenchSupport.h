@@ -17,18 +17,25 @@ namespace bench {
 // members the files can hold.
 inline constexpr int ClubSizes[] = {1000, 8000, 32767};
 
-// A temporary folder holding a sample club (club/SampleData.h); removed when the object goes.
-class SampleFolder {
+// A fresh folder under the system's temporary folder (named from `stem`), removed with all it
+// holds when the object goes.
+class TempFolder {
 public:
-    explicit SampleFolder(int members, std::uint64_t seed = 1);
-    ~SampleFolder();
-    SampleFolder(const SampleFolder&) = delete;
-    SampleFolder& operator=(const SampleFolder&) = delete;
+    explicit TempFolder(const std::string& stem);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
 private:
     std::string path_;
+};
+
+// A temporary folder holding a sample club (club/SampleData.h); removed when the object goes.
+class SampleFolder : public TempFolder {
+public:
+    explicit SampleFolder(int members, std::uint64_t seed = 1);
 };
 
 // A sample club of each size, made once per program and opened by the start-up check (which
