@@ -20,6 +20,10 @@ inline void centre(QWidget* w) {
     w->move(area.left() + left, area.top() + top);
 }
 
+// Centres the window the first time it is shown, sized to its contents first when asked; later
+// showings leave it where the user put it.
+void centreOnFirstShow(QWidget* w, bool fitContents = false);
+
 // The hourglass while long work runs.
 class BusyCursor {
 public:

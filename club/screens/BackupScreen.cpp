@@ -31,6 +31,7 @@ BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupP
       operation_(backupOperationFromMode(ctx.modeCode)) {
     setObjectName("sav");
     setWindowTitle(operation_ == BackupOperation::Restore ? "Restore Files" : "Backup Files");
+    ui::centreOnFirstShow(this);
     ui::closeOnAltF4(this);
 
     driveA_ = new QRadioButton(" A: Drive", this);
@@ -122,14 +123,6 @@ void BackupScreen::closeEvent(QCloseEvent* e) {
     ctx_.modeCode.clear();
     emit closed();
     if (nav_.showMaintenance) nav_.showMaintenance();
-}
-
-void BackupScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace club::screens

@@ -31,7 +31,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void continueCopy();
@@ -50,7 +49,6 @@ private:
     QPushButton* exitButton_;
     ui::HintPanel* hintPanel_;
     bool ending_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace club::screens

@@ -34,6 +34,7 @@ CalendarScreen::CalendarScreen(ClubContext& ctx, const Navigator& nav, Reservati
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav), mode_(mode) {
     setObjectName("skd");
     setWindowTitle(ui::fromRecord(calendarCaption(ctx_.clock.today())));
+    ui::centreOnFirstShow(this);
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(11);
@@ -207,14 +208,6 @@ void CalendarScreen::closeEvent(QCloseEvent* e) {
     } else if (nav_.showMaintenance) {
         nav_.showMaintenance();
     }
-}
-
-void CalendarScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace club::screens

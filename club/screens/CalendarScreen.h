@@ -29,7 +29,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void paintMonth();
@@ -51,7 +50,6 @@ private:
     QPushButton* exitButton_;
     ui::HintPanel* hints_;
     bool leavingForDay_ = false;  // closed because a day was accepted: no return to the caller
-    bool centred_ = false;
 };
 
 }  // namespace club::screens

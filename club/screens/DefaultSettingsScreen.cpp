@@ -57,6 +57,7 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("sup");
     setWindowTitle("Program Default Settings");
+    ui::centreOnFirstShow(this);
     ui::closeOnAltF4(this);
     auto& prompts = ctx_.prompts;
 
@@ -346,14 +347,6 @@ void DefaultSettingsScreen::closeEvent(QCloseEvent* e) {
     emit closed();
     // Back to the maintenance menu, which this screen kept minimised.
     if (nav_.showMaintenance) nav_.showMaintenance();
-}
-
-void DefaultSettingsScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace club::screens

@@ -35,7 +35,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void display(const ProgramSettingsEntries& e);
@@ -79,7 +78,6 @@ private:
     QString lastBulletin_;
     bool saved_ = false;
     bool changed_ = false;
-    bool centred_ = false;
     bool leaving_ = false;  // Exit or Esc has decided: the close goes through without questions
 };
 

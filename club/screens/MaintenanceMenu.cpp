@@ -41,6 +41,7 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
     : QMainWindow(parent), ctx_(ctx), nav_(nav), tournament_(tournament), help_(help) {
     setObjectName("mtn");
     setWindowTitle("Program Maintenance");
+    ui::centreOnFirstShow(this);
     ctx_.caller = CallerMark::Maintenance;
 
     auto* central = new QWidget(this);
@@ -205,7 +206,7 @@ void MaintenanceMenu::purge(const char* modeCode, bool warn) {
 
 void MaintenanceMenu::purgeOldTimes(OldTimesKind kind) {
     // No selection screen: both questions, then the records older than a week go into the .bak.
-    ctx_.modeCode = kind == OldTimesKind::TeeTimes ? "T" : "R";
+    ctx_.modeCode.assign(1, kind == OldTimesKind::TeeTimes ? 'T' : 'R');
     if (!confirmPurge(ctx_.prompts, kind)) {
         ctx_.modeCode.clear();
         return;
@@ -312,10 +313,6 @@ void MaintenanceMenu::showEvent(QShowEvent* e) {
     ctx_.caller = CallerMark::Maintenance;
     refreshItems();
     hints_->setHintsEnabled(ctx_.data.settings.hintsOn());  // the settings may have changed meanwhile
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
     QMainWindow::showEvent(e);
 }
 

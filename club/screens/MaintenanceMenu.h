@@ -58,7 +58,6 @@ private:
     QPushButton* returnButton_;
     ui::HintPanel* hints_;
     std::vector<std::pair<QAction*, std::function<bool()>>> items_;
-    bool centred_ = false;
     bool ending_ = false;
 };
 

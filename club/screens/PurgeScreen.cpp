@@ -32,6 +32,7 @@ PurgeScreen::PurgeScreen(ClubContext& context, const Navigator& navigator, QWidg
     : QWidget(parent, Qt::Window), ctx_(context), nav_(navigator), kind_(purgeKindFromMode(context.modeCode)) {
     setObjectName("pgm");
     setWindowTitle(kind_ == PurgeKind::Members ? "Purge Membership Records" : "Purge Golf Courses");
+    ui::centreOnFirstShow(this, true);
 
     // Wide enough for number and names; the record number at the end of an entry stays out of sight.
     fullList_ = ui::makePickList("fullList", 14, VisibleChars, this);
@@ -156,15 +157,6 @@ void PurgeScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     ctx_.modeCode.clear();
     if (nav_.showMaintenance) nav_.showMaintenance();
-}
-
-void PurgeScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        adjustSize();
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 void runYearEndReset(ClubContext& context) {

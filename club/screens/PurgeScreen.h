@@ -29,7 +29,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void fillLists();
@@ -50,7 +49,6 @@ private:
     QPushButton* purgeButton_;
     QPushButton* exitButton_;
     ui::HintPanel* hints_;
-    bool centred_ = false;
 };
 
 // "&Year-End Reset": asks first (OK/Cancel, critical icon), resets with the busy pointer, and

@@ -43,6 +43,7 @@ ReservationScreen::ReservationScreen(ClubContext& ctx, const Navigator& nav, Res
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav), mode_(mode), dayKey_(dayKey), note_(note) {
     setObjectName("rsv");
     setWindowTitle("Tee Time Reservation For " + ui::fromRecord(longDate(dayKey_)));
+    ui::centreOnFirstShow(this);
     auto& prompts = ctx_.prompts;
     const core::SettingsRecord& s = ctx_.data.settings;
     if (mode_ != ReservationMode::OperatorEdit) currentNumber_ = ctx_.currentMemberNumber;
@@ -487,14 +488,6 @@ void ReservationScreen::closeEvent(QCloseEvent* e) {
     } else if (nav_.showAccess) {
         nav_.showAccess();
     }
-}
-
-void ReservationScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace club::screens

@@ -41,7 +41,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void draw();
@@ -96,7 +95,6 @@ private:
     bool changed_ = false;
     bool closing_ = false;
     bool leavingForDate_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace club::screens

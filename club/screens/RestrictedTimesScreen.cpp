@@ -67,6 +67,7 @@ RestrictedTimesScreen::RestrictedTimesScreen(ClubContext& ctx, const Navigator& 
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("rtm");
     setWindowTitle("Restricted Times");
+    ui::centreOnFirstShow(this);
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("pages");
@@ -445,14 +446,6 @@ void RestrictedTimesScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     ctx_.modeCode.clear();
     if (nav_.showMaintenance) nav_.showMaintenance();
-}
-
-void RestrictedTimesScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace club::screens

@@ -31,7 +31,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     QWidget* buildStandardPage();
@@ -86,7 +85,6 @@ private:
     bool tournamentsSaved_ = false;
     bool changed_ = false;
     bool closing_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace club::screens

@@ -33,6 +33,7 @@ TeeTimeDefaultsScreen::TeeTimeDefaultsScreen(ClubContext& ctx, const Navigator& 
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("tup");
     setWindowTitle("Tee -Time Reservation Default Settings ");
+    ui::centreOnFirstShow(this);
     auto& prompts = ctx_.prompts;
     using core::KeyMode;
 
@@ -228,14 +229,6 @@ void TeeTimeDefaultsScreen::closeEvent(QCloseEvent* e) {
     }
     QWidget::closeEvent(e);
     if (nav_.showMaintenance) nav_.showMaintenance();
-}
-
-void TeeTimeDefaultsScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace club::screens

@@ -28,7 +28,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void display(const TeeTimeDefaults& e);
@@ -63,7 +62,6 @@ private:
     bool saved_ = false;
     bool changed_ = false;
     bool closing_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace club::screens

@@ -599,3 +599,24 @@ TEST(HintPanelStatus, AWordOnWhatHappenedShowsAlsoWithHintsOff) {
     panel.showStatus(" Member saved");
     EXPECT_EQ(panel.text(), " Member saved");
 }
+
+// A screen opens centred, sized to its contents when asked; once the user has moved it, showing it
+// again leaves it there.
+TEST(ScreenPlacement, CentredOnTheFirstShowingOnly) {
+    QWidget window(nullptr, Qt::Window);
+    auto* layout = new QVBoxLayout(&window);
+    auto* wide = new QLabel(QString(60, QLatin1Char('W')), &window);
+    layout->addWidget(wide);
+    window.resize(50, 50);
+    ui::centreOnFirstShow(&window, true);
+    window.show();
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_GE(window.width(), wide->sizeHint().width()) << "sized to its contents first";
+    EXPECT_NEAR(window.x() - area.left(), (area.width() - window.width()) / 2, 1);
+    EXPECT_NEAR(window.y() - area.top(), (area.height() - window.height()) / 2, 1);
+
+    window.hide();
+    window.move(area.left() + 7, area.top() + 9);
+    window.show();
+    EXPECT_EQ(window.pos(), QPoint(area.left() + 7, area.top() + 9));
+}

@@ -21,6 +21,7 @@ BackupScreen::BackupScreen(TournamentContext& ctx, const Navigator& nav, const c
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav), places_(places), mode_(mode) {
     setObjectName("sav");
     setWindowTitle(mode_ == BackupMode::Restore ? "Restore Files" : "Backup Files");
+    ui::centreOnFirstShow(this);
 
     driveA_ = new QRadioButton(" A: Drive", this);
     driveA_->setObjectName("driveAOption");
@@ -100,14 +101,6 @@ void BackupScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     emit closed();
     if (nav_.showMain) nav_.showMain();
-}
-
-void BackupScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

@@ -32,7 +32,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void continueCopy();
@@ -50,7 +49,6 @@ private:
     QPushButton* continueButton_;
     QPushButton* exitButton_;
     ui::HintPanel* hintPanel_;
-    bool centred_ = false;
 };
 
 }  // namespace tournament::screens

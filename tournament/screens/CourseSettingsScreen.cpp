@@ -33,6 +33,7 @@ CourseSettingsScreen::CourseSettingsScreen(TournamentContext& ctx, const Navigat
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("tcrs");
     setWindowTitle("Ratings, Pars & Handicap Holes");
+    ui::centreOnFirstShow(this);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("sideTabs");
@@ -331,14 +332,6 @@ void CourseSettingsScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     emit closed();
     if (nav_.showMain) nav_.showMain();
-}
-
-void CourseSettingsScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

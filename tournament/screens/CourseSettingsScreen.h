@@ -32,7 +32,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,7 +77,6 @@ private:
     bool changed_ = false;
     bool saved_ = false;
     bool asked_ = false;  // Exit has run (its question included); closing goes through without asking again
-    bool centred_ = false;
 };
 
 }  // namespace tournament::screens

@@ -31,6 +31,7 @@ GroupingsScreen::GroupingsScreen(TournamentContext& ctx, const Navigator& nav, Q
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("grps");
     setWindowTitle("Player Groupings");
+    ui::centreOnFirstShow(this);
     ui::closeOnAltF4(this);
 
     list_ = ui::makePickList("ungroupedList", 14, 0, this);
@@ -358,14 +359,6 @@ void GroupingsScreen::closeEvent(QCloseEvent* e) {
     leaving_ = true;
     QWidget::closeEvent(e);
     if (nav_.showMain) nav_.showMain();
-}
-
-void GroupingsScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

@@ -33,7 +33,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -77,7 +76,6 @@ private:
     int group_ = 1;
     bool placedByHand_ = false;
     bool leaving_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace tournament::screens

@@ -33,6 +33,7 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
     : QMainWindow(parent), ctx_(ctx), nav_(nav), help_(help) {
     setObjectName("scor");
     setWindowTitle("Tournament Score Entry");
+    ui::centreOnFirstShow(this);
 
     QMenuBar* bar = menuBar();
     QMenu* tournamentMenu = bar->addMenu("&Tournament");
@@ -192,10 +193,6 @@ void MainForm::closeEvent(QCloseEvent* e) {
 }
 
 void MainForm::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
     refresh();
     QMainWindow::showEvent(e);
 }

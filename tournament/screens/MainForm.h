@@ -60,7 +60,6 @@ private:
         const std::function<void()>* slot;
     };
     std::vector<CommandSlot> commandSlots_;
-    bool centred_ = false;
     bool ending_ = false;
 };
 

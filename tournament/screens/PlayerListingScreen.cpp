@@ -43,6 +43,7 @@ PlayerListingScreen::PlayerListingScreen(TournamentContext& ctx, const Navigator
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav), output_(output) {
     setObjectName("tsel");
     setWindowTitle("Selection");
+    ui::centreOnFirstShow(this, true);
 
     rangeList_ = listOf("rangeList", {"Sort by Flight", "Sort All", "Single Player"}, this);
     flightBox_ = ui::fitNumberBox(ui::makeBox("flightBox", 3, core::KeyMode::Digits, ctx_.prompts, ui::TournamentTyping, this), 3);
@@ -256,15 +257,6 @@ void PlayerListingScreen::closeEvent(QCloseEvent* e) {
         if (nav_.showMain) nav_.showMain();
     }
     QWidget::closeEvent(e);
-}
-
-void PlayerListingScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        adjustSize();
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

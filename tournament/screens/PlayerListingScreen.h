@@ -33,7 +33,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -64,7 +63,6 @@ private:
     QPushButton* exit_;
     ui::HintPanel* hintPanel_;
     int pickedRecord_ = 0;
-    bool centred_ = false;
     bool exiting_ = false;
 };
 

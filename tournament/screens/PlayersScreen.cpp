@@ -47,6 +47,7 @@ PlayersScreen::PlayersScreen(TournamentContext& ctx, const Navigator& nav, ui::P
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav), note_(note) {
     setObjectName("adpl");
     setWindowTitle("Add/Edit Tournament Players");
+    ui::centreOnFirstShow(this);
 
     memberFrame_ = new QGroupBox("Add Member to Tournament", this);
     memberFrame_->setObjectName("memberFrame");
@@ -595,14 +596,6 @@ void PlayersScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     emit closed();
     if (nav_.showMain) nav_.showMain();
-}
-
-void PlayersScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

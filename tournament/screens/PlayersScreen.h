@@ -40,7 +40,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -119,7 +118,6 @@ private:
     bool changed_ = false;
     bool editedOrDeleted_ = false;
     bool asked_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace tournament::screens

@@ -23,6 +23,7 @@ ResultsSelectionScreen::ResultsSelectionScreen(TournamentContext& ctx, const Nav
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav), output_(output) {
     setObjectName("tsrt");
     setWindowTitle("Select Tournament Sort ");
+    ui::centreOnFirstShow(this, true);
 
     competition_ = new ui::SpinPanel("competitionPanel", this);
     sorting_ = new ui::SpinPanel("sortingPanel", this);
@@ -150,15 +151,6 @@ void ResultsSelectionScreen::closeEvent(QCloseEvent* e) {
         if (nav_.showMain) nav_.showMain();
     }
     QWidget::closeEvent(e);
-}
-
-void ResultsSelectionScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        adjustSize();
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

@@ -32,7 +32,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void step(int which, bool next);
@@ -58,7 +57,6 @@ private:
     QPushButton* continue_;
     QPushButton* exit_;
     ui::HintPanel* hintPanel_;
-    bool centred_ = false;
     bool exiting_ = false;
 };
 

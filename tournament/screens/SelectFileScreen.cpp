@@ -25,6 +25,7 @@ SelectFileScreen::SelectFileScreen(TournamentContext& ctx, const Navigator& nav,
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("tfil");
     setWindowTitle("Select Tournament File");
+    ui::centreOnFirstShow(this);
 
     selectedPanel_ = new QLabel(this);
     selectedPanel_->setObjectName("selectedFilePanel");
@@ -221,14 +222,6 @@ void SelectFileScreen::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     emit closed();
     if (nav_.showMain) nav_.showMain();
-}
-
-void SelectFileScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

@@ -29,7 +29,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,7 +51,6 @@ private:
     QPushButton* continueButton_;
     QPushButton* newSettingButton_;
     ui::HintPanel* hintPanel_;
-    bool centred_ = false;
     bool done_ = false;
 };
 

@@ -32,6 +32,7 @@ SettingsScreen::SettingsScreen(TournamentContext& ctx, const Navigator& nav, QWi
     : QWidget(parent, Qt::Window), ctx_(ctx), nav_(nav) {
     setObjectName("dflt");
     setWindowTitle("Program and Tournament Settings");
+    ui::centreOnFirstShow(this);
     ui::closeOnAltF4(this);
     auto number = [this](const QString& name, int digits, core::KeyMode mode, QWidget* page) {
         QLineEdit* box = ui::makeBox(name, digits, mode, ctx_.prompts, ui::TournamentTyping, page);
@@ -286,14 +287,6 @@ void SettingsScreen::closeEvent(QCloseEvent* e) {
     }
     QWidget::closeEvent(e);
     if (nav_.showMain) nav_.showMain();
-}
-
-void SettingsScreen::showEvent(QShowEvent* e) {
-    if (!centred_) {
-        ui::centre(this);
-        centred_ = true;
-    }
-    QWidget::showEvent(e);
 }
 
 }  // namespace tournament::screens

@@ -31,7 +31,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -64,7 +63,6 @@ private:
     ui::HintPanel* hintPanel_;
     std::string hostDirAtOpening_;
     bool saved_ = false;
-    bool centred_ = false;
 };
 
 }  // namespace tournament::screens

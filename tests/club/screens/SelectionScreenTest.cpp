@@ -61,7 +61,7 @@ protected:
     void pick(Qt::Key key) {
         QTest::keyClick(screen, key, Qt::AltModifier);
         auto* option = get<QRadioButton>(key == Qt::Key_P ? "printOption" : "displayOption");
-        QTest::qWaitFor([&] { return !option->isDown(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !option->isDown(); }));
     }
 };
 

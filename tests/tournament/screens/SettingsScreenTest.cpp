@@ -109,7 +109,9 @@ TEST_F(SettingsScreenTest, RandomSelectionDrawsThroughTheSeamAndNothingIsWritten
             const int v = holes[static_cast<std::size_t>(3 * n + i)];
             EXPECT_GE(v, low);
             EXPECT_LE(v, low + 8);
-            if (i > 0) EXPECT_LT(holes[static_cast<std::size_t>(3 * n + i - 1)], v) << "different and ascending";
+            if (i > 0) {
+                EXPECT_LT(holes[static_cast<std::size_t>(3 * n + i - 1)], v) << "different and ascending";
+            }
         }
     }
     EXPECT_EQ(stored().HiddenHole[0], 0) << "not written before Save";
