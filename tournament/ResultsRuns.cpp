@@ -4,6 +4,8 @@
 #include "tournament/GroupResults.h"
 #include "tournament/QuotaPoints.h"
 #include "tournament/Results.h"
+#include "tournament/SeasonReports.h"
+#include "tournament/SeasonResults.h"
 #include "tournament/Skins.h"
 
 namespace tournament {
@@ -159,6 +161,54 @@ ResultsRunOutcome runCompetitionResults(TournamentData& data, const ResultsSelec
     }
     default: break;
     }
+    return out;
+}
+
+bool addsRoundRobinPoints(const ResultsSelection& selection, ResultsReport report) {
+    return report == ResultsReport::RoundRobinResults && selection.groupingShown() == Grouping::GroupTotals &&
+           selection.addToTotals;
+}
+
+ResultsRunOutcome runSeasonResults(TournamentData& data, const ResultsSelection& selection, ResultsReport report,
+                                   const core::Date& today) {
+    ResultsRunOutcome out;
+    std::vector<PlayerRecord> players = competitionPlayers(data);
+    const int counted = data.settings.LowestScores;
+    if (players.empty() || (report == ResultsReport::HiddenHoleRoundTotals && counted < 1)) return out;
+    const CompetitionRun run = runOf(data, selection, today);
+
+    std::vector<int> changed;
+    CompetitionReport made;
+    switch (report) {
+    case ResultsReport::RoundRobinResults:
+        if (selection.groupingShown() == Grouping::GroupTotals) {
+            const RoundRobinScored scored = storeRoundRobin(players, data.indexes().teeOrder, resultSort(run.basis),
+                                                            addsRoundRobinPoints(selection, report));
+            changed = scored.changed;
+            made = roundRobinGroupedReport(players, scored.rows, run);
+        } else {
+            made = roundRobinTotalsReport(players, run);
+        }
+        break;
+    case ResultsReport::HiddenHoleRoundTotals:
+        changed = recountHiddenHoleSeasons(players, counted);
+        made = hiddenHoleSeasonReport(players, counted, run);
+        break;
+    default: {
+        const Competition c = selection.competitionShown();
+        const SeasonCompetition season = c == Competition::Callaway      ? SeasonCompetition::Callaway
+                                         : c == Competition::QuotaPoints ? SeasonCompetition::QuotaPoints
+                                                                         : SeasonCompetition::Standard;
+        made = multiRoundReport(players, season, run);
+        break;
+    }
+    }
+    if (!changed.empty() && !(saveCompetitionFields(data, players, changed) && data.flush())) {
+        const std::string what = report == ResultsReport::RoundRobinResults ? "round-robin points" : "seasonal totals";
+        out.problems.push_back("The " + what + " could not all be saved in " + data.tournamentName() +
+                               ". The report shows them as computed.");
+    }
+    deliver(made, selection, out);
     return out;
 }
 

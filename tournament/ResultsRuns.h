@@ -47,6 +47,14 @@ ResultsRunOutcome runStrokePlayResults(TournamentData& data, const ResultsSelect
 ResultsRunOutcome runCompetitionResults(TournamentData& data, const ResultsSelection& selection, ResultsReport report,
                                         const core::Date& today);
 
+// `RoundRobinResults`, `MultiRoundTotals` and `HiddenHoleRoundTotals`; round-robin points are added
+// to the seasonal totals when the choices ask for it (the caller asks first when they were added
+// already: `roundRobinAlreadyAdded`). Hidden Hole with no rounds to count produces nothing.
+ResultsRunOutcome runSeasonResults(TournamentData& data, const ResultsSelection& selection, ResultsReport report,
+                                   const core::Date& today);
+// Whether this run adds round-robin points to the seasonal totals.
+bool addsRoundRobinPoints(const ResultsSelection& selection, ResultsReport report);
+
 // The text told when changed player records could not be written.
 std::string resultsNotSavedText(const TournamentData& data);
 // The text told when the group totals' scratch file could not be used.

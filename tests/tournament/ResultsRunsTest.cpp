@@ -161,3 +161,33 @@ TEST(CompetitionRuns, QuotaAndCallawayGroupRunsSaveTheirFields) {
     EXPECT_EQ(disk[0].CallawayDeduction, 12);
     EXPECT_EQ(summary.grid.rows[2], (Row{"", "", "SUMMARY GROUP 1", "", "", "", "150"}));
 }
+
+TEST(SeasonRuns, RoundRobinPointsAreSavedAndAddedOnceAskedAndHiddenHoleNeedsRoundsToCount) {
+    PlayerRecord better = grouped(scoredPlayer("ABLE", "AN", allHoles(4)), 1, 1);   // 72
+    PlayerRecord worse = grouped(scoredPlayer("BAKER", "BO", allHoles(5)), 1, 2);   // 90
+    for (PlayerRecord* p : {&better, &worse}) p->RoundsTotal = 2;
+    RunFolder f({better, worse});
+    ResultsSelection sel = choices(Competition::RoundRobin, Sorting::Gross, Grouping::GroupTotals, true);
+    sel.addToTotals = true;
+    ASSERT_TRUE(addsRoundRobinPoints(sel, ResultsReport::RoundRobinResults));
+
+    const auto out = runSeasonResults(f.data, sel, ResultsReport::RoundRobinResults, Today);
+    ASSERT_TRUE(out.produced);
+    EXPECT_TRUE(out.problems.empty());
+    EXPECT_FALSE(out.printed.texts().empty());
+    auto disk = f.onDisk();
+    EXPECT_FLOAT_EQ(disk[0].RoundRobinPoints, 1);
+    EXPECT_FLOAT_EQ(disk[1].RoundRobinPoints, 0);
+    EXPECT_FLOAT_EQ(disk[0].RoundRobinTotal, 1);
+    EXPECT_EQ(disk[0].RoundRobinAdded.str(), "Y");
+
+    sel.addToTotals = false;  // the round listed again, nothing added
+    EXPECT_FALSE(addsRoundRobinPoints(sel, ResultsReport::RoundRobinResults));
+    ASSERT_TRUE(runSeasonResults(f.data, sel, ResultsReport::RoundRobinResults, Today).produced);
+    EXPECT_FLOAT_EQ(f.onDisk()[0].RoundRobinTotal, 1);
+
+    f.data.settings.LowestScores = 0;
+    const auto none = runSeasonResults(f.data, choices(Competition::HiddenHole, Sorting::Net, Grouping::MultipleRounds),
+                                       ResultsReport::HiddenHoleRoundTotals, Today);
+    EXPECT_FALSE(none.produced) << "no rounds to count";
+}

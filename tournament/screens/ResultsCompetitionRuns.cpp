@@ -4,18 +4,12 @@
 
 namespace tournament::screens {
 
-namespace {
-
-// The problems first (a save that failed is never passed over), then the report to its place.
-void deliver(const ResultsRunOutcome& out, const ResultsSelection& selection, core::Prompts& prompts,
-             report::Output& output) {
-    for (const std::string& problem : out.problems) prompts.tell(problem);
+void ResultsSelectionScreen::deliver(const ResultsRunOutcome& out) {
+    for (const std::string& problem : out.problems) ctx_.prompts.tell(problem);
     if (!out.produced) return;
-    if (selection.print) output.print(out.printed);
-    else output.displayGrid(out.grid);
+    if (selection_.print) output_.print(out.printed);
+    else output_.displayGrid(out.grid);
 }
-
-}  // namespace
 
 void ResultsSelectionScreen::runStrokePlay(ResultsReport report) {
     ResultsRunOutcome out;
@@ -23,7 +17,7 @@ void ResultsSelectionScreen::runStrokePlay(ResultsReport report) {
         ui::BusyCursor busy;
         out = runStrokePlayResults(ctx_.data, selection_, report, ctx_.clock.today());
     }
-    deliver(out, selection_, ctx_.prompts, output_);
+    deliver(out);
 }
 
 void ResultsSelectionScreen::runCompetition(ResultsReport report) {
@@ -32,7 +26,7 @@ void ResultsSelectionScreen::runCompetition(ResultsReport report) {
         ui::BusyCursor busy;
         out = runCompetitionResults(ctx_.data, selection_, report, ctx_.clock.today());
     }
-    deliver(out, selection_, ctx_.prompts, output_);
+    deliver(out);
 }
 
 }  // namespace tournament::screens

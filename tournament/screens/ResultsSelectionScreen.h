@@ -17,6 +17,10 @@ class HintPanel;
 class SpinPanel;
 }  // namespace ui
 
+namespace tournament {
+struct ResultsRunOutcome;
+}
+
 namespace tournament::screens {
 
 class ResultsSelectionScreen : public QWidget {
@@ -42,6 +46,9 @@ private:
     void runCompetition(ResultsReport report);
     // Round robin and the multi-round totals (ResultsSeasonRuns.cpp).
     void runSeason(ResultsReport report);
+    // The problems of a run told first (a save that failed is never passed over), then the report
+    // to the window or the printer.
+    void deliver(const ResultsRunOutcome& out);
 
     TournamentContext& ctx_;
     const Navigator& nav_;
