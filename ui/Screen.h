@@ -24,6 +24,9 @@ inline void centre(QWidget* w) {
 // showings leave it where the user put it.
 void centreOnFirstShow(QWidget* w, bool fitContents = false);
 
+// Escape closes the window when no control in it takes the key (the window's closeEvent is its Exit).
+void closeOnEscape(QWidget* window);
+
 // The hourglass while long work runs.
 class BusyCursor {
 public:

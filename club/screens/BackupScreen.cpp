@@ -2,16 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
-#include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/Screen.h"
 
@@ -32,72 +24,20 @@ BackupScreen::BackupScreen(ClubContext& ctx, const Navigator& nav, const BackupP
     setObjectName("sav");
     setWindowTitle(operation_ == BackupOperation::Restore ? "Restore Files" : "Backup Files");
     ui::centreOnFirstShow(this);
-    ui::closeOnAltF4(this);
-
-    driveA_ = new QRadioButton(" A: Drive", this);
-    driveA_->setObjectName("driveAOption");
-    driveB_ = new QRadioButton(" B: Drive", this);
-    driveB_->setObjectName("driveBOption");
-    other_ = new QRadioButton("Other", this);
-    other_->setObjectName("otherOption");
-    pathLabel_ = new QLabel("Enter as [d:]\\dir\\dir\\", this);
-    pathLabel_->setObjectName("pathLabel");
-    path_ = new QLineEdit(this);
-    path_->setObjectName("pathBox");
-    pathLabel_->setBuddy(path_);
-    continueButton_ = ui::makeButton("&Continue", "continueButton", this);
-    exitButton_ = ui::makeButton("E&xit", "exitButton", this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(driveA_);
-    layout->addWidget(driveB_);
-    layout->addWidget(other_);
-    layout->addWidget(pathLabel_);
-    layout->addWidget(path_);
-    // Spare height stays above the buttons; the status line keeps one line.
-    layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(continueButton_);
-    buttons->addWidget(exitButton_);
-    layout->addLayout(buttons);
-    hintPanel_ = new ui::HintPanel(this, ctx_.data.settings.hintsOn());
-    layout->addWidget(hintPanel_);
-    resize(360, 240);
-
-    // A folder of this machine is typed as it is (case matters); Enter moves on as in every box.
-    connect(path_, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    for (QRadioButton* option : {driveA_, driveB_, other_})
-        connect(option, &QRadioButton::toggled, this, &BackupScreen::placeChanged);
-    connect(continueButton_, &QPushButton::clicked, this, &BackupScreen::continueCopy);
-    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
-
-    driveA_->setChecked(true);
-    placeChanged();
-    driveA_->setFocus();
-}
-
-void BackupScreen::placeChanged() {
-    pathLabel_->setVisible(other_->isChecked());
-    if (other_->isChecked() && isVisible()) path_->setFocus();
+    form_ = ui::makeBackupPlaceForm(this, ctx_.data.settings.hintsOn());
+    connect(form_.continueButton, &QPushButton::clicked, this, &BackupScreen::continueCopy);
 }
 
 void BackupScreen::continueCopy() {
     std::optional<std::string> place;
-    if (other_->isChecked()) {
-        const std::string typed = placeFromTyped(QFile::encodeName(path_->text()).toStdString());
-        if (typed.empty()) return;
-        place = typed;
-    } else {
-        place = places_.drive(driveA_->isChecked() ? 0 : 1);
-    }
+    if (!ui::chosenBackupPlace(form_, places_, place)) return;
     BackupOutcome outcome;
     {
         ui::BusyCursor busy;
         outcome = runClubBackup(ctx_.data, ctx_.prompts, operation_, place);
     }
     if (outcome.end == BackupOutcome::End::Done)
-        hintPanel_->showStatus(operation_ == BackupOperation::Restore ? FilesRestoredStatus : FilesSavedStatus);
+        form_.hints->showStatus(operation_ == BackupOperation::Restore ? FilesRestoredStatus : FilesSavedStatus);
     if (!outcome.endProgram) return;
     ending_ = true;
     if (nav_.quit) {
@@ -106,14 +46,6 @@ void BackupScreen::continueCopy() {
         ctx_.data.closeAll();
         QCoreApplication::quit();
     }
-}
-
-void BackupScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void BackupScreen::closeEvent(QCloseEvent* e) {

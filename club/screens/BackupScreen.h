@@ -7,15 +7,7 @@
 #include "club/ClubContext.h"
 #include "club/Platform.h"
 #include "club/screens/Navigator.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class HintPanel;
-}
+#include "ui/BackupPlaceForm.h"
 
 namespace club::screens {
 
@@ -29,25 +21,16 @@ signals:
     void closed();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void continueCopy();
-    void placeChanged();
 
     ClubContext& ctx_;
     const Navigator& nav_;
     const BackupPlaces& places_;
     BackupOperation operation_;
-    QRadioButton* driveA_;
-    QRadioButton* driveB_;
-    QRadioButton* other_;
-    QLabel* pathLabel_;
-    QLineEdit* path_;
-    QPushButton* continueButton_;
-    QPushButton* exitButton_;
-    ui::HintPanel* hintPanel_;
+    ui::BackupPlaceForm form_;
     bool ending_ = false;
 };
 

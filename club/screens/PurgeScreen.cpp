@@ -33,6 +33,7 @@ PurgeScreen::PurgeScreen(ClubContext& context, const Navigator& navigator, QWidg
     setObjectName("pgm");
     setWindowTitle(kind_ == PurgeKind::Members ? "Purge Membership Records" : "Purge Golf Courses");
     ui::centreOnFirstShow(this, true);
+    ui::closeOnEscape(this);
 
     // Wide enough for number and names; the record number at the end of an entry stays out of sight.
     fullList_ = ui::makePickList("fullList", 14, VisibleChars, this);
@@ -143,14 +144,6 @@ bool PurgeScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void PurgeScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void PurgeScreen::closeEvent(QCloseEvent* e) {

@@ -26,7 +26,6 @@ public:
     PurgeKind kind() const { return kind_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -7,15 +7,7 @@
 #include "tournament/Backup.h"
 #include "tournament/TournamentContext.h"
 #include "tournament/screens/Navigator.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class HintPanel;
-}
+#include "ui/BackupPlaceForm.h"
 
 namespace tournament::screens {
 
@@ -30,25 +22,16 @@ signals:
     void closed();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void continueCopy();
-    void placeChanged();
 
     TournamentContext& ctx_;
     const Navigator& nav_;
     const core::BackupPlaces& places_;
     BackupMode mode_;
-    QRadioButton* driveA_;
-    QRadioButton* driveB_;
-    QRadioButton* other_;
-    QLabel* pathLabel_;
-    QLineEdit* path_;
-    QPushButton* continueButton_;
-    QPushButton* exitButton_;
-    ui::HintPanel* hintPanel_;
+    ui::BackupPlaceForm form_;
 };
 
 }  // namespace tournament::screens

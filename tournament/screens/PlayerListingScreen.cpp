@@ -44,6 +44,7 @@ PlayerListingScreen::PlayerListingScreen(TournamentContext& ctx, const Navigator
     setObjectName("tsel");
     setWindowTitle("Selection");
     ui::centreOnFirstShow(this, true);
+    ui::closeOnEscape(this);
 
     rangeList_ = listOf("rangeList", {"Sort by Flight", "Sort All", "Single Player"}, this);
     flightBox_ = ui::fitNumberBox(ui::makeBox("flightBox", 3, core::KeyMode::Digits, ctx_.prompts, ui::TournamentTyping, this), 3);
@@ -240,14 +241,6 @@ void PlayerListingScreen::runListing() {
 bool PlayerListingScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == nameBox_ && event->type() == QEvent::FocusOut && ui::leftForAnotherControl(event)) nameLeft();
     return QWidget::eventFilter(watched, event);
-}
-
-void PlayerListingScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void PlayerListingScreen::closeEvent(QCloseEvent* e) {

@@ -24,6 +24,7 @@ ResultsSelectionScreen::ResultsSelectionScreen(TournamentContext& ctx, const Nav
     setObjectName("tsrt");
     setWindowTitle("Select Tournament Sort ");
     ui::centreOnFirstShow(this, true);
+    ui::closeOnEscape(this);
 
     competition_ = new ui::SpinPanel("competitionPanel", this);
     sorting_ = new ui::SpinPanel("sortingPanel", this);
@@ -134,14 +135,6 @@ void ResultsSelectionScreen::runReport() {
     case ResultsReport::RoundRobinResults: runSeason(report); break;
     case ResultsReport::Nothing: break;
     }
-}
-
-void ResultsSelectionScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void ResultsSelectionScreen::closeEvent(QCloseEvent* e) {

@@ -26,6 +26,7 @@ SelectFileScreen::SelectFileScreen(TournamentContext& ctx, const Navigator& nav,
     setObjectName("tfil");
     setWindowTitle("Select Tournament File");
     ui::centreOnFirstShow(this);
+    ui::closeOnEscape(this);
 
     selectedPanel_ = new QLabel(this);
     selectedPanel_->setObjectName("selectedFilePanel");
@@ -208,14 +209,6 @@ bool SelectFileScreen::eventFilter(QObject* watched, QEvent* event) {
         fileList_->clearSelection();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SelectFileScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void SelectFileScreen::closeEvent(QCloseEvent* e) {

@@ -33,6 +33,7 @@ SettingsScreen::SettingsScreen(TournamentContext& ctx, const Navigator& nav, QWi
     setObjectName("dflt");
     setWindowTitle("Program and Tournament Settings");
     ui::centreOnFirstShow(this);
+    ui::closeOnEscape(this);
     ui::closeOnAltF4(this);
     auto number = [this](const QString& name, int digits, core::KeyMode mode, QWidget* page) {
         QLineEdit* box = ui::makeBox(name, digits, mode, ctx_.prompts, ui::TournamentTyping, page);
@@ -269,14 +270,6 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {
             if (watched == hidden_[static_cast<std::size_t>(i)]) hiddenHoleLeft(i);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SettingsScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void SettingsScreen::closeEvent(QCloseEvent* e) {

@@ -84,3 +84,22 @@ TEST_F(BackupScreenTest, RestoreAsksBothQuestions) {
     EXPECT_EQ(f.data.playerCount(), 2);
     EXPECT_EQ(f.data.indexes().name.size(), 2u);
 }
+
+// The same keys as the club program's backup: Enter in the folder box moves on, Escape and Alt+F4
+// leave like Exit.
+TEST_F(BackupScreenTest, EnterMovesOnAndEscapeOrAltF4Leaves) {
+    open(BackupMode::Save);
+    find<QRadioButton>(screen, "otherOption")->click();
+    auto* path = find<QLineEdit>(screen, "pathBox");
+    ASSERT_TRUE(path->hasFocus());
+    QTest::keyClicks(path, "/tmp/x");
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_FALSE(path->hasFocus());
+    EXPECT_TRUE(f.prompts.texts().empty()) << "Enter copies nothing";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+    open(BackupMode::Save);
+    QTest::keyClick(screen, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+}
