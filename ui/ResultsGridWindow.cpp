@@ -69,6 +69,7 @@ ResultsGridWindow::ResultsGridWindow(const report::Grid& grid, core::Prompts& pr
     layout->addLayout(buttons);
     resize(width + 60, 560);
     centre(this);
+    closeOnEscape(this);
     table_->setFocus();
 }
 
@@ -89,14 +90,6 @@ void ResultsGridWindow::saveAs() {
     if (path.isEmpty()) return;
     if (!path.contains('.')) path += ".csv";
     saveCsv(path);
-}
-
-void ResultsGridWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void ResultsGridWindow::closeEvent(QCloseEvent* e) {
