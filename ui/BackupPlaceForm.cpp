@@ -57,7 +57,12 @@ BackupPlaceForm makeBackupPlaceForm(QWidget* window, bool hintsOn) {
     });
     const auto placeChanged = [f, window] {
         f.pathLabel->setVisible(f.other->isChecked());
-        if (f.other->isChecked() && window->isVisible()) f.path->setFocus();
+        if (!f.other->isChecked() || !window->isVisible()) return;
+        f.path->setFocus();
+        // Chosen by an arrow key, the option takes the focus back after it is checked: the box
+        // takes it again once that is done.
+        QMetaObject::invokeMethod(
+            f.path, [f] { if (f.other->isChecked()) f.path->setFocus(); }, Qt::QueuedConnection);
     };
     for (QRadioButton* option : {f.driveA, f.driveB, f.other}) QObject::connect(option, &QRadioButton::toggled, window, placeChanged);
     QObject::connect(f.exitButton, &QPushButton::clicked, window, &QWidget::close);

@@ -82,6 +82,7 @@ ReportWindow::ReportWindow(const report::Report& report, core::Prompts& prompts,
     const int width = list_->fontMetrics().horizontalAdvance(QString(96, 'M'));
     resize(std::min(width, 1200), 560);
     centre(this);
+    closeOnAltF4(this);
     list_->setFocus();
 }
 

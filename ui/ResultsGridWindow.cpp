@@ -70,6 +70,7 @@ ResultsGridWindow::ResultsGridWindow(const report::Grid& grid, core::Prompts& pr
     resize(width + 60, 560);
     centre(this);
     closeOnEscape(this);
+    closeOnAltF4(this);
     table_->setFocus();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/PrintedReports.h"
 #include "ui/ReportRenderer.h"
 #include "ui/ReportWindow.h"
+#include "ui/ResultsGridWindow.h"
 
 using testing_support::FakePrompts;
 using testing_support::TempDir;
@@ -152,4 +153,27 @@ TEST(ReportWindow, ShowsTheLinesUnderTheCaptionAndEscCloses) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
 }
 
+}  // namespace
+
+namespace {
+// Alt+F4 closes the report windows as their title bar does, also on a kiosk display with no window
+// manager to take the key.
+TEST(ReportWindows, AltF4Closes) {
+    FakePrompts prompts;
+    report::Grid grid;
+    grid.caption = "Gross Sort";
+    grid.columns = {{"GR", 590, true}};
+    ui::ReportWindow lines(sample(), prompts);
+    ui::ResultsGridWindow cells(grid, prompts);
+    QSignalSpy linesClosed(&lines, &ui::ReportWindow::closed);
+    QSignalSpy cellsClosed(&cells, &ui::ResultsGridWindow::closed);
+    for (QWidget* w : {static_cast<QWidget*>(&lines), static_cast<QWidget*>(&cells)}) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(linesClosed.count(), 1);
+    EXPECT_EQ(cellsClosed.count(), 1);
+}
 }  // namespace

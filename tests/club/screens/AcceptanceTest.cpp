@@ -696,8 +696,7 @@ TEST_F(Acceptance, BackupThenRestoreThroughTheMenuUndoesWhatWasPostedInBetween) 
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     EXPECT_TRUE(in(sav, "pathLabel")->isVisible());
-    key(Qt::Key_Tab);
-    ASSERT_EQ(focusName(), "pathBox");
+    ASSERT_EQ(focusName(), "pathBox") << "the arrows to \"Other\" go on into the folder box";
     type(driveA.path().c_str());
     alt(Qt::Key_C);
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{"This will overprint your current files!"});

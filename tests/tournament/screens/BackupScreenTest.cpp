@@ -85,11 +85,17 @@ TEST_F(BackupScreenTest, RestoreAsksBothQuestions) {
     EXPECT_EQ(f.data.indexes().name.size(), 2u);
 }
 
-// The same keys as the club program's backup: Enter in the folder box moves on, Escape and Alt+F4
-// leave like Exit.
+// The keys of the backup form: arrows to "Other" go on into the folder box, Enter there moves on,
+// Escape and Alt+F4 leave like Exit.
 TEST_F(BackupScreenTest, EnterMovesOnAndEscapeOrAltF4Leaves) {
     open(BackupMode::Save);
-    find<QRadioButton>(screen, "otherOption")->click();
+    // "Other" chosen by the arrow keys leaves the cursor in the folder box, as a click does.
+    auto* driveA = find<QRadioButton>(screen, "driveAOption");
+    ASSERT_TRUE(driveA->hasFocus());
+    QTest::keyClick(driveA, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_TRUE(find<QRadioButton>(screen, "otherOption")->isChecked());
     auto* path = find<QLineEdit>(screen, "pathBox");
     ASSERT_TRUE(path->hasFocus());
     QTest::keyClicks(path, "/tmp/x");
