@@ -278,7 +278,9 @@ void recalculate(core::MemberRecord& m, const core::CourseRecord& home, Kind kin
     clearNonNumbers(m);
     orderHistoryByDate(m);
 
-    BestAverage average = bestDifferentialAverage(m, kind, tournamentProgram);
+    // Both programs collect a round by its Score: a round played exactly to the rating (0.0)
+    // counts, so a member's index does not depend on which program recalculated last.
+    BestAverage average = bestDifferentialAverage(m, kind, false);
     indexOf(m, kind) = indexFromAverage(average.tenTimesAverage);
     if (tournamentProgram) capIndex(m, kind);
 

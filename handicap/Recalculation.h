@@ -23,7 +23,8 @@ struct BestAverage {
     float tenTimesAverage = 0;    // A = 10 x their average, held as a float; 0 without an average
 };
 // The differentials of the first 20 rounds of the kind (Score not 0), newest first. With
-// skipZeroDifferentials (the tournament program) a differential of exactly 0 is passed over.
+// skipZeroDifferentials a differential of exactly 0 is passed over; the recalculation of both
+// programs counts it.
 BestAverage bestDifferentialAverage(const core::MemberRecord& m, Kind kind, bool skipZeroDifferentials);
 
 // floor(A x 0.96) / 10: 96 percent of the average, truncated to one decimal.

@@ -1,5 +1,7 @@
 #include "report/Grid.h"
 
+#include <algorithm>
+
 #include "report/Fields.h"
 
 namespace report {
@@ -28,7 +30,13 @@ void csvLine(std::string& out, const std::vector<std::string>& cells) {
 std::string gridCsv(const Grid& grid) {
     std::string out;
     std::vector<std::string> titles;
-    for (const GridColumn& c : grid.columns) titles.push_back(c.title);
+    for (const GridColumn& c : grid.columns) {
+        const std::string name = c.csvTitle.empty() ? c.title : c.csvTitle;
+        std::string unique = name;
+        for (int n = 2; std::find(titles.begin(), titles.end(), unique) != titles.end(); ++n)
+            unique = name + " " + std::to_string(n);
+        titles.push_back(unique);
+    }
     csvLine(out, titles);
     for (const auto& row : grid.rows) csvLine(out, row);
     return out;

@@ -10,6 +10,7 @@ struct GridColumn {
     std::string title;
     int twips = 600;          // width on screen, in twips (1/1440 inch)
     bool rightAligned = false;
+    std::string csvTitle;     // the column's name in a CSV file; empty: the title
 };
 
 struct Grid {
@@ -26,7 +27,8 @@ struct Grid {
 
 // The grid as CSV: a title row, then one line per row; fields holding a comma, a quote or a line
 // break are quoted (quotes doubled), leading and trailing blanks of each cell removed. Lines end
-// in CRLF, as spreadsheets expect.
+// in CRLF, as spreadsheets expect. Every column of the title row has a name of its own (a name
+// met again takes " 2", " 3", ...), so a spreadsheet can address each column.
 std::string gridCsv(const Grid& grid);
 
 }  // namespace report

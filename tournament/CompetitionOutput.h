@@ -39,6 +39,18 @@ struct CompetitionGrid {
     std::vector<CompetitionCells> rows;  // grid rows 1 downward
 };
 
+// The name a results column takes in a CSV file, where the window's short titles repeat ("GR"
+// is the gross place and the gross score): a name a spreadsheet can use.
+inline std::string resultsCsvName(std::size_t column, const std::string& title) {
+    static const struct { std::size_t column; const char* title; const char* name; } names[] = {
+        {0, "GR", "Gross Place"}, {0, "PT", "Points"},         {1, "NT", "Net Place"}, {1, "TP", "Total Points"},
+        {2, "Player's Name", "Player"}, {3, "IC", "In Competition"}, {4, "GR", "Gross"}, {5, "HC", "Handicap"},
+        {6, "NT", "Net"}};
+    for (const auto& n : names)
+        if (n.column == column && title == n.title) return n.name;
+    return title;
+}
+
 // The results window's grid of a competition report: the same widths and alignment as every
 // results list, with the report's own column titles.
 inline report::Grid resultsWindowGrid(const CompetitionGrid& g) {
@@ -46,7 +58,8 @@ inline report::Grid resultsWindowGrid(const CompetitionGrid& g) {
     static constexpr bool right[7] = {true, true, false, false, true, true, true};
     report::Grid out;
     out.caption = g.caption;
-    for (std::size_t i = 0; i < 7; ++i) out.columns.push_back({g.titles[i], twips[i], right[i]});
+    for (std::size_t i = 0; i < 7; ++i)
+        out.columns.push_back({g.titles[i], twips[i], right[i], resultsCsvName(i, g.titles[i])});
     out.rows.reserve(g.rows.size());
     for (const CompetitionCells& row : g.rows) out.rows.emplace_back(row.begin(), row.end());
     return out;
@@ -100,7 +113,7 @@ void sortDescendingKeepingTies(std::vector<T>& v, Key key) {
 
 inline bool inCompetition(const PlayerRecord& p) { return p.InCompetition.bytes[0] == 'Y'; }
 inline std::string competitionFlag(const PlayerRecord& p) { return std::string(1, p.InCompetition.bytes[0]); }
-inline bool lady(const PlayerRecord& p) { return p.Sex != 0; }
+inline bool lady(const PlayerRecord& p) { return ladySex(p.Sex); }
 inline const HoleArray& parsOf(const CourseSettingRecord& course, const PlayerRecord& p) {
     return lady(p) ? course.LadyPar : course.MenPar;
 }

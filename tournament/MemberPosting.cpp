@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "core/ClubData.h"
 #include "core/Journal.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Differential.h"
 #include "handicap/Recalculation.h"
 #include "handicap/RoundPosting.h"
+#include "handicap/StandardRatings.h"
 
 namespace tournament {
 
@@ -20,7 +22,7 @@ constexpr const char* TournamentCourseId = "TNT";
 
 bool isYes(const FixedText<1>& flag) { return flag.bytes[0] == 'Y'; }
 
-bool ladiesOf(int sex) { return sex == 1; }
+bool ladiesOf(int sex) { return ladySex(sex); }
 
 handicap::NineRating ninth(const CourseSettingRecord& s, bool ladies, std::size_t part) {
     const auto& rating = ladies ? s.LadyRating : s.MenRating;
@@ -67,7 +69,8 @@ int postedGross(const HoleArray& holes) {
 }
 
 MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& player, const CourseSettingRecord& setting,
-                        const MemberUpdateChoices& choices, handicap::Rules rules, core::Date today) {
+                        const MemberUpdateChoices& choices, handicap::Rules rules, core::Date today,
+                        const core::CourseRecord& home) {
     MemberPost out;
     out.member = member;
     const PlayedPart part = playedPart(player.HoleScore);
@@ -133,9 +136,19 @@ MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& pl
         out.kind = handicap::Kind::Nine;
     }
     out.differential = handicap::storedDifferential(round.differential);
-    handicap::recalculateForTournament(m, out.kind, rules, today);
+    // The club program's recalculation: the new index comes with the course handicap and the
+    // averages that go with it, so the scoresheet never shows a half-updated member.
+    handicap::recalculate(m, home, out.kind, rules, today);
     out.outcome = MemberPostOutcome::Posted;
     return out;
+}
+
+core::CourseRecord clubHomeCourse(const std::string& membersPath) {
+    const std::string path = core::folderOf(membersPath) + core::CoursesFileName;
+    if (membersPath.empty() || !core::fileExists(path)) return core::CourseRecord{};
+    core::RecordFile<core::CourseRecord> courses;
+    if (courses.open(path) != 0) return core::CourseRecord{};
+    return handicap::homeCourse(courses);
 }
 
 PostedState postedState(const TournamentData& data) {
@@ -218,6 +231,7 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
     MemberUpdate result;
     if (members.isOpen()) finishInterruptedUpdate(data, members);
     const CourseSettingRecord setting = data.attachedSetting().value_or(CourseSettingRecord{});
+    const core::CourseRecord home = members.isOpen() ? clubHomeCourse(members.path()) : core::CourseRecord{};
     // GrossScoreIndex order, built here from the records: the index kept in memory may not yet
     // hold players added since it was last rebuilt.
     std::vector<ScoreIndexEntry> order;
@@ -243,7 +257,7 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
             ++result.passedOver;
             continue;
         }
-        const MemberPost post = postToMember(*member, *player, setting, choices, rules, today);
+        const MemberPost post = postToMember(*member, *player, setting, choices, rules, today, home);
         if (post.outcome == MemberPostOutcome::NoSlope) {
             ++result.noSlope;
             continue;
@@ -338,7 +352,7 @@ bool handicapFromMember(PlayerRecord& p, const core::MemberRecord& m, HoleSelect
     TournamentSettingsRecord whole = settings;
     whole.MenPercent = 100;
     whole.LadiesPercent = 100;
-    const int sex = p.Sex == 1 ? 1 : 0;
+    const int sex = p.Sex;
     const int handicap = tournamentHandicap(index, selector, setting, sex, whole);
     p.Handicap = core::toInt16(applyPercent(handicap, percentFor(settings, sex)));
     p.HandicapIndex = core::toFloat32(index);

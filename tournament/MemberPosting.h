@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CourseRecord.h"
 #include "core/Dates.h"
 #include "core/MemberIndex.h"
 #include "core/MemberRecord.h"
@@ -74,9 +75,16 @@ struct MemberPost {
     bool changed() const { return outcome == MemberPostOutcome::Posted || outcome == MemberPostOutcome::Held; }
 };
 
-// One player's round posted to the member record, the recalculation (tournament variant) included.
+// One player's round posted to the member record, with the recalculation the club program's
+// posting runs, course handicaps (on the club's home course), ESC values and averages included:
+// the member is left as a posting of the same round at the club would leave it.
 MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& player, const CourseSettingRecord& setting,
-                        const MemberUpdateChoices& choices, handicap::Rules rules, core::Date today);
+                        const MemberUpdateChoices& choices, handicap::Rules rules, core::Date today,
+                        const core::CourseRecord& home);
+
+// The club's home course (course record 1 of courses.txt beside the member file), or a blank
+// course when there is none.
+core::CourseRecord clubHomeCourse(const std::string& membersPath);
 
 // Whether any player record is marked posted, and whether every player with a score is.
 struct PostedState {

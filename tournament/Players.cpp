@@ -21,7 +21,7 @@ bool normaliseForPlayers(TournamentSettingsRecord& settings) {
 }
 
 int percentFor(const TournamentSettingsRecord& settings, int sex) {
-    const int p = sex == 1 ? settings.LadiesPercent : settings.MenPercent;
+    const int p = ladySex(sex) ? settings.LadiesPercent : settings.MenPercent;
     return p == 0 ? 100 : p;
 }
 
@@ -32,7 +32,7 @@ int applyPercent(int handicap, int percent) {
 
 int tournamentHandicap(double index, HoleSelector selector, const CourseSettingRecord& setting, int sex,
                        const TournamentSettingsRecord& settings) {
-    const auto& slope = sex == 1 ? setting.LadySlope : setting.MenSlope;
+    const auto& slope = ladySex(sex) ? setting.LadySlope : setting.MenSlope;
     const double front = slope[0], back = slope[1], total = slope[2];
     double h = 0;
     switch (selector) {
@@ -84,10 +84,14 @@ FlightLimits autoSetLimits(const std::vector<HandicapIndexEntry>& handicaps, int
         if (position >= 1 && position <= n)
             limits[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(handicaps[static_cast<std::size_t>(position - 1)].handicap);
     }
-    int highest = 0;
-    for (const auto& e : handicaps) highest = std::max(highest, e.handicap);
+    // The top limit is the highest handicap of the field, whatever its sign: in a field of plus
+    // handicaps only it stays below 0.
     auto& last = limits[static_cast<std::size_t>(flights - 1)];
-    if (!handicaps.empty() && highest > last) last = static_cast<std::int16_t>(highest);
+    if (!handicaps.empty()) {
+        int highest = handicaps.front().handicap;
+        for (const auto& e : handicaps) highest = std::max(highest, e.handicap);
+        if (highest > last) last = static_cast<std::int16_t>(highest);
+    }
     if (limits[0] == 0) limits[0] = 1;
     if (limits[1] == 0) limits[1] = 1;
     return limits;
@@ -132,9 +136,8 @@ PlayerRecord playerFromMember(const core::MemberRecord& member, HoleSelector sel
     p.CourseSettingNo = static_cast<std::int16_t>(courseSettingNo);
     if (member.HandicapIndex18 != 0 || member.HandicapIndex9 != 0) {
         const double index = memberIndex(member, selector, settings.Exclusive918.bytes[0] == 'Y');
-        const int sex = member.Sex == 1 ? 1 : 0;
         p.HandicapIndex = core::toFloat32(index);
-        p.Handicap = core::toInt16(tournamentHandicap(index, selector, setting, sex, settings));
+        p.Handicap = core::toInt16(tournamentHandicap(index, selector, setting, member.Sex, settings));
     }
     p.Flight = static_cast<std::int16_t>(flightFor(p.Handicap, settings.FlightLimit).value_or(0));
     if (p.Flight == 0) p.Flight = 1;

@@ -20,7 +20,7 @@ enum class HoleSelector { Eighteen, Front, Back };
 // True when something changed (the settings record is then written).
 bool normaliseForPlayers(TournamentSettingsRecord& settings);
 
-// The percentage of handicap allowed to a player of that sex (1 lady, anything else a man).
+// The percentage of handicap allowed to a player of that sex (ladySex: 0 a man, anything else a lady).
 int percentFor(const TournamentSettingsRecord& settings, int sex);
 // round(P / 100 x H + 0.01); P of 100 (or 0, not set) leaves H.
 int applyPercent(int handicap, int percent);
@@ -39,7 +39,8 @@ std::optional<int> flightFor(int handicap, const FlightLimits& limits, bool with
 // How many players fall in flight f; 0 when f is 0 or fewer than f leading limits are set.
 int playersInFlight(const std::vector<HandicapIndexEntry>& handicaps, const FlightLimits& limits, int flight);
 // AutoSet: limits from the handicaps of every (n / f)-th player, the last raised to the highest
-// handicap, the first two at least 1. Positions outside the players leave a limit at 0.
+// handicap of the field (whatever its sign), a first or second limit of 0 made 1. Positions
+// outside the players leave a limit at 0.
 FlightLimits autoSetLimits(const std::vector<HandicapIndexEntry>& handicaps, int flights);
 
 // The club's members as the players screen finds them: both indexes over members.txt, members

@@ -166,6 +166,11 @@ struct PlayerRecord : core::RecordCodec<PlayerRecord, 948> {
     std::string nameKey() const { return std::string(LastName.bytes.data(), 5); }
 };
 
+// One rule for the sex of a player or member everywhere in the tournament program (strokes, net
+// holes, handicaps, pars, ratings, counts): 0 is a man, anything else a lady. A league add copies
+// the member's value as stored, so values other than 0 and 1 reach the tournament file.
+inline bool ladySex(int sex) { return sex != 0; }
+
 // A float or double from a damaged record can be NaN, which breaks any ordering; it sorts as 0.
 inline double sortKey(double value) { return std::isnan(value) ? 0.0 : value; }
 

@@ -8,6 +8,7 @@
 #include "core/Rounding.h"
 #include "report/Fields.h"
 #include "tournament/Callaway.h"
+#include "tournament/CompetitionOutput.h"
 #include "tournament/Strokes.h"
 
 namespace tournament {
@@ -112,20 +113,26 @@ HoleStatistics computeHoleStatistics(const ResultsInput& in, const CourseSetting
     for (const ScoreIndexEntry& e : in.grossOrder) {
         const PlayerRecord* p = in.player(e.record);
         if (!p || !scored(*p) || !inFlight(*p, flight)) continue;
+        const bool holes = std::any_of(p->HoleScore.begin(), p->HoleScore.end(), [](std::int16_t v) { return v > 0; });
+        if (!holes) {
+            ++s.totalOnly;
+            continue;
+        }
         ++s.players;
-        const auto& par = p->Sex == 0 ? course.MenPar : course.LadyPar;
+        const auto& par = ladySex(p->Sex) ? course.LadyPar : course.MenPar;
         for (std::size_t h = 0; h < 18; ++h) {
             const int score = p->HoleScore[h];
+            if (score <= 0) continue;
             sum[h] += score;
-            if (score == 0) continue;
+            ++s.counted[h];
             if (par[h] == score) ++s.pars;
             else if (par[h] == score + 1) ++s.birdies;
             else if (par[h] == score + 2) ++s.eagles;
         }
     }
-    if (s.players > 0)
-        for (std::size_t h = 0; h < 18; ++h)
-            s.average[h] = static_cast<float>(core::roundHalfEven(sum[h] / s.players * 10) / 10);
+    for (std::size_t h = 0; h < 18; ++h)
+        if (s.counted[h] > 0)
+            s.average[h] = static_cast<float>(core::roundHalfEven(sum[h] / s.counted[h] * 10) / 10);
     return s;
 }
 
@@ -149,6 +156,7 @@ report::Grid resultsGrid(const std::string& caption, bool roundRobin) {
                  {"Player's Name", 3500, false},       {"IC", 300, false},
                  {"GR", 575, true},                     {"HC", 390, true},
                  {"NT", 575, true}};
+    for (std::size_t i = 0; i < g.columns.size(); ++i) g.columns[i].csvTitle = resultsCsvName(i, g.columns[i].title);
     return g;
 }
 
@@ -234,7 +242,11 @@ std::string counted(int n) { return " " + std::to_string(n) + " "; }
 
 void addHoleStatistics(report::Report& out, const HoleStatistics& s) {
     out.add("");
-    out.addBold("           AVERAGE STROKES PER HOLE - PLAYERS:" + counted(s.players));
+    // The count is of the players the averages are taken over; rounds entered as a total only
+    // are named apart, since they add nothing to any hole.
+    std::string heading = "           AVERAGE STROKES PER HOLE - PLAYERS:" + counted(s.players);
+    if (s.totalOnly > 0) heading += "(" + std::to_string(s.totalOnly) + " TOTAL ONLY NOT COUNTED)";
+    out.addBold(heading);
     out.add("");
     double all = 0;
     for (std::size_t nine = 0; nine < 2; ++nine) {

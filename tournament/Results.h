@@ -55,13 +55,16 @@ StrokePlayResult grossNetSplitResults(const ResultsInput& in, int flight);
 
 struct HoleStatistics {
     std::array<float, 18> average{};  // one decimal
-    int players = 0;
+    std::array<int, 18> counted{};    // players with a score on each hole, that hole's divisor
+    int players = 0;                  // scored players with hole scores: those the averages count
+    int totalOnly = 0;                // scored players with a total only: in no average
     int pars = 0;
     int birdies = 0;
     int eagles = 0;
 };
-// `ComputeHoleStatistics`: scored players of the flight (0 = all) in GrossScoreIndex order.
-// Holes without a score count as 0 in the averages, as they always have.
+// `ComputeHoleStatistics`: scored players of the flight (0 = all) in GrossScoreIndex order. Each
+// hole's average is taken over the players with a score on that hole, so a round entered as a
+// total only (or a nine not played) does not pull the averages down as zeros.
 HoleStatistics computeHoleStatistics(const ResultsInput& in, const CourseSettingRecord& course, int flight);
 // The averages and the player count put into the settings record (HoleAverage, HoleAverageCount).
 void storeHoleStatistics(TournamentSettingsRecord& settings, const HoleStatistics& stats);

@@ -6,7 +6,7 @@ namespace tournament {
 
 void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool retrogression) {
     if (!(player.GrossScore > 0)) return;
-    const bool lady = player.Sex == 1;
+    const bool lady = ladySex(player.Sex);
     const auto& rankings = lady ? setting.LadyHcpHole : setting.MenHcpHole;
     const Rescored r = rescoreForHandicap(player.HoleScore, player.GrossScore, player.Handicap, rankings, lady);
     player.NetHoleScore = r.NetHoleScore;
@@ -18,11 +18,11 @@ void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool
 
 EnteredScore enteredScore(const HoleArray& holeBoxes, int total, int putts, const PlayerRecord& player,
                           const CourseSettingRecord& setting) {
-    const bool lady = player.Sex == 1;
+    const bool lady = ladySex(player.Sex);
     EnteredScore entry;
     entry.holeScores = holeBoxes;
     entry.netHoles = netRound(holeBoxes, player.Handicap, lady ? setting.LadyHcpHole : setting.MenHcpHole, lady).netHoles;
-    entry.total = clampTotal(total);
+    entry.total = roundTotal(holeBoxes, total);
     if (!totalOnlyNet(entry.holeScores, entry.total, player.Handicap, entry.net)) entry.net = sumHoles(entry.netHoles);
     entry.putts = clampPutts(putts);
     return entry;

@@ -14,7 +14,8 @@ void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool
 // What the score-entry area's boxes hold when Save is pressed for this player: the net values
 // follow the hole boxes as they stand (the player's handicap, the setting's stroke rankings of
 // the player's sex), NET is the total less the handicap for a round entered as a total only and
-// the sum of the net values otherwise; TOT and Putts are held to their limits.
+// the sum of the net values otherwise; TOT is the sum of the hole boxes when any holds a score
+// (roundTotal), and Putts is held to its limit.
 EnteredScore enteredScore(const HoleArray& holeBoxes, int total, int putts, const PlayerRecord& player,
                           const CourseSettingRecord& setting);
 

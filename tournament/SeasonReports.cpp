@@ -36,8 +36,16 @@ float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // A number for the grid: no leading blanks, nothing for 0.
 std::string cell(int value) { return value == 0 ? std::string() : number(value); }
+// Round-robin points with one decimal in their width and the leading 0 kept ("0.5", "0.0"): a
+// lost match prints as 0.0, not as blanks.
+std::string pointsText(float value, int width) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*.1f", width, static_cast<double>(finiteOrZero(value)));
+    return buf;
+}
+// The grid's cell: blank for 0, otherwise as printed without the leading blanks.
 std::string pointsCell(float value, int width) {
-    return report::trimLeft(report::oneDecimal(finiteOrZero(value), width));
+    return finiteOrZero(value) == 0 ? std::string() : report::trimLeft(pointsText(value, width));
 }
 
 int wholeTotal(double stored) { return wholeStrokes(sortKey(stored)); }
@@ -177,7 +185,7 @@ CompetitionReport roundRobinGroupedReport(const std::vector<PlayerRecord>& playe
         std::string scorePart = " " + report::whole(score, 3) + " ";
         printed.boldSpans.push_back({static_cast<int>(printed.text.size()), static_cast<int>(scorePart.size())});
         printed.text += scorePart + report::whole(p->Handicap, 2);
-        std::string pointsPart = " " + report::oneDecimal(finiteOrZero(p->RoundRobinPoints), 5);
+        std::string pointsPart = " " + pointsText(p->RoundRobinPoints, 5);
         printed.boldSpans.push_back({static_cast<int>(printed.text.size()), static_cast<int>(pointsPart.size())});
         printed.text += pointsPart;
         r.add(std::move(printed));
@@ -203,7 +211,7 @@ CompetitionReport roundRobinTotalsReport(const std::vector<PlayerRecord>& player
 
         std::string line = " " + report::fit(p.LastName.str(), 15) + " " + report::fit(p.FirstName.str(), 12);
         const std::size_t bold = line.size();
-        line += " " + report::whole(p.Handicap, 2) + " " + report::oneDecimal(finiteOrZero(p.RoundRobinTotal), 5);
+        line += " " + report::whole(p.Handicap, 2) + " " + pointsText(p.RoundRobinTotal, 5);
         out.printed.add(boldFrom(std::move(line), bold));
     }
     return out;

@@ -92,6 +92,11 @@ int clampTotal(int total) { return std::clamp(total, 0, 200); }
 
 int clampPutts(int putts) { return std::min(putts, 99); }
 
+int roundTotal(const HoleArray& holeScores, int typedTotal) {
+    const bool anyHole = std::any_of(holeScores.begin(), holeScores.end(), [](std::int16_t v) { return v > 0; });
+    return anyHole ? sumHoles(holeScores) : clampTotal(typedTotal);
+}
+
 HoleAdvance advanceAfterTyping(int hole, int value) {
     if (value <= 1) return HoleAdvance::Stay;
     if (hole == HoleCount) return HoleAdvance::SaveButton;
@@ -142,6 +147,8 @@ int wholeStrokes(double storedTotal) {
     if (!std::isfinite(storedTotal)) return 0;
     return static_cast<int>(std::clamp(std::floor(storedTotal), -1.0e6, 1.0e6));
 }
+
+std::string missingHoleMessage(int hole) { return "Enter a Score for Hole " + std::to_string(hole) + "!"; }
 
 ScoreSave saveScore(const EnteredScore& entry, bool clgaRetrogression) {
     ScoreSave out;

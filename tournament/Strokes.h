@@ -5,6 +5,7 @@
 // record, the course setting and the tournament settings, so the rules stay apart from the files.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Seams.h"
@@ -68,6 +69,11 @@ inline bool holeValueAccepted(int value) { return value < 20; }
 // TOT is held to 0..200, Putts to at most 99.
 int clampTotal(int total);
 int clampPutts(int putts);
+// TOT of a round: with any hole score it is the sum of the holes, whatever was typed into TOT and
+// however high (a round of 216 is stored as 216, never cut to 200), so a stored gross always equals
+// its holes and the net never ends above it; a round entered as a total only keeps its typed total,
+// held to 0..200.
+int roundTotal(const HoleArray& holeScores, int typedTotal);
 
 enum class HoleAdvance { Stay, NextHole, SaveButton };
 // Where the cursor goes after a value is typed into hole (1..18): a value above 1 and below 20
@@ -128,6 +134,9 @@ struct ScoreSave {
 // GrossScore = TOT and NetScore = NET, each with its tie-break fraction, and the hole scores and
 // net values as entered.
 ScoreSave saveScore(const EnteredScore& entry, bool clgaRetrogression);
+
+// What Save says, beside its beep, when it is blocked by the empty box of a played nine.
+std::string missingHoleMessage(int hole);
 
 // --- Hidden holes ----------------------------------------------------------------------------
 

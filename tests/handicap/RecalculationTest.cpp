@@ -599,13 +599,19 @@ TEST(RcgaTournamentIndex, RunsOnlyForEighteenHolesWithAMarkedRound) {
 
 // --- The tournament program's variant ------------------------------------------------------
 
-TEST(TournamentVariant, LeavesOutZeroDifferentials) {
-    core::MemberRecord m = memberWith(concat({rounds({0.0, 10.0, 10.0, 10.0, 10.0, 10.0})}));
-    core::MemberRecord club = m;
-    recalculateForTournament(m, Kind::Eighteen, Rules::Usga, Today);
-    EXPECT_EQ(m.HandicapIndex18, 9.6f);
-    recalc(club, Kind::Eighteen);
-    EXPECT_EQ(club.HandicapIndex18, 0.0f);  // the 0.0 is the lowest of six
+// A round played exactly to the rating (differential 0.0) is a round like any other in both
+// programs: one member never gets two indexes depending on which program recalculated last.
+TEST(TournamentVariant, CountsAZeroDifferentialAsTheClubProgramDoes) {
+    for (Kind kind : {Kind::Eighteen, Kind::Nine}) {
+        const char flag = kind == Kind::Nine ? 'N' : ' ';
+        core::MemberRecord m = memberWith(concat({rounds({0.0, 10.0, 10.0, 10.0, 10.0, 10.0}, flag)}));
+        core::MemberRecord club = m;
+        recalculateForTournament(m, kind, Rules::Usga, Today);
+        recalc(club, kind);
+        const float& index = kind == Kind::Nine ? m.HandicapIndex9 : m.HandicapIndex18;
+        EXPECT_EQ(index, 0.0f) << "the 0.0 is the lowest of six";
+        EXPECT_EQ(index, kind == Kind::Nine ? club.HandicapIndex9 : club.HandicapIndex18);
+    }
 }
 
 TEST(TournamentVariant, CapsTheIndexBeforeTheTournamentIndex) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "report/Fields.h"
+#include "report/Grid.h"
 #include "report/LabelSheet.h"
 #include "report/Report.h"
 
@@ -139,3 +140,12 @@ TEST(Labels, SheetsBreakAfterTheirRowsAndContinuousStockNever) {
 }
 
 }  // namespace
+
+// The CSV title row names every column once: a column's CSV name when it has one, its title
+// otherwise, and a name met again numbered, so a spreadsheet can address each column.
+TEST(GridCsv, EveryColumnHasANameOfItsOwn) {
+    report::Grid grid;
+    grid.columns = {{"Hol", 500, true}, {"Hol", 500, true}, {"GR", 500, true, "Gross"}, {"Hol", 500, true}};
+    grid.addRow() = {" 1", "2 ", "72", "a, b"};
+    EXPECT_EQ(report::gridCsv(grid), "Hol,Hol 2,Gross,Hol 3\r\n1,2,72,\"a, b\"\r\n");
+}

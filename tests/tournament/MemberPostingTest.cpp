@@ -8,6 +8,7 @@
 #include "club/Posting.h"
 #include "core/Journal.h"
 #include "core/SafeFile.h"
+#include "handicap/CourseHandicap.h"
 #include "handicap/History.h"
 #include "handicap/Recalculation.h"
 #include "support/Doubles.h"
@@ -123,7 +124,7 @@ TEST(PostToMember, FullRoundPostsTheHoleSumLessStrokeControlByNinesOrTotal) {
     h.fill(5);
     h[0] = 9;
     const PlayerRecord p = scored("GREEN", 7, h);
-    const MemberPost post = postToMember(m, p, rated(), {}, Rules::Usga, Today);
+    const MemberPost post = postToMember(m, p, rated(), {}, Rules::Usga, Today, {});
     ASSERT_EQ(post.outcome, MemberPostOutcome::Posted);
     EXPECT_EQ(post.adjustedScore, 92);
     EXPECT_EQ(post.member.Score[0], 92);  // never the stored 94.37
@@ -139,13 +140,13 @@ TEST(PostToMember, FullRoundPostsTheHoleSumLessStrokeControlByNinesOrTotal) {
     // Without a front slope the total figures serve: D(92, 71.5, 123) = 18.83
     CourseSettingRecord noFront = rated();
     noFront.MenSlope[0] = 0;
-    const MemberPost byTotal = postToMember(m, p, noFront, {}, Rules::Usga, Today);
+    const MemberPost byTotal = postToMember(m, p, noFront, {}, Rules::Usga, Today, {});
     ASSERT_EQ(byTotal.outcome, MemberPostOutcome::Posted);
     EXPECT_FLOAT_EQ(byTotal.member.Differential[0], 18.8f);
     CourseSettingRecord odd = rated();
     odd.MenRating = {30.0f, 40.0f, 72.0f};
     odd.MenSlope[0] = 0;
-    EXPECT_FLOAT_EQ(postToMember(m, p, odd, {}, Rules::Usga, Today).member.Differential[0], 18.4f);  // 20 x 113/123
+    EXPECT_FLOAT_EQ(postToMember(m, p, odd, {}, Rules::Usga, Today, {}).member.Differential[0], 18.4f);  // 20 x 113/123
 }
 
 TEST(PostToMember, SlopeMissingRefusesAndChangesNothing) {
@@ -157,11 +158,11 @@ TEST(PostToMember, SlopeMissingRefusesAndChangesNothing) {
     MemberUpdateChoices ringer;
     ringer.ringerboard = true;
     for (const HoleArray& h : {full, holes({5, 5, 5, 5, 5, 5, 5, 5, 5})}) {
-        const MemberPost post = postToMember(m, scored("GREEN", 7, h), none, ringer, Rules::Rcga, Today);
+        const MemberPost post = postToMember(m, scored("GREEN", 7, h), none, ringer, Rules::Rcga, Today, {});
         EXPECT_EQ(post.outcome, MemberPostOutcome::NoSlope);
         EXPECT_EQ(post.member.encode(), m.encode());
     }
-    const MemberPost totalOnly = postToMember(m, scored("GREEN", 7, HoleArray{}), rated(), {}, Rules::Rcga, Today);
+    const MemberPost totalOnly = postToMember(m, scored("GREEN", 7, HoleArray{}), rated(), {}, Rules::Rcga, Today, {});
     EXPECT_EQ(totalOnly.outcome, MemberPostOutcome::TotalOnly);
     EXPECT_EQ(totalOnly.member.encode(), m.encode());
 }
@@ -184,7 +185,7 @@ TEST(PostToMember, FlagsRingerboardAndTournamentList) {
     };
     for (const auto& c : cases) {
         MemberUpdateChoices choices{c.as, c.ringer};
-        const MemberPost post = postToMember(m, p, rated(), choices, c.rules, Today);
+        const MemberPost post = postToMember(m, p, rated(), choices, c.rules, Today, {});
         ASSERT_EQ(post.outcome, MemberPostOutcome::Posted);
         EXPECT_EQ(handicap::scoreFlag(post.member, 0), c.flag);
         EXPECT_EQ(post.member.TournDateKey[0] == core::dateKey(Today), c.listed);
@@ -198,7 +199,7 @@ TEST(PostToMember, AFrontNineIsHeldThenCombinedWithTheNextTournamentsNine) {
     const core::MemberRecord m = memberWithHistory(7, 10);
     PlayerRecord front = scored("GREEN", 7, holes({5, 5, 5, 5, 5, 5, 5, 5, 5}));  // 45
     MemberUpdateChoices tournament{PostAs::Tournament, false};
-    const MemberPost held = postToMember(m, front, rated(), tournament, Rules::Rcga, Today);
+    const MemberPost held = postToMember(m, front, rated(), tournament, Rules::Rcga, Today, {});
     ASSERT_EQ(held.outcome, MemberPostOutcome::Held);
     EXPECT_EQ(held.member.HeldNineScore, 45);
     EXPECT_EQ(held.member.HeldNineRating, 36);  // 35.5 to the even whole number
@@ -209,7 +210,7 @@ TEST(PostToMember, AFrontNineIsHeldThenCombinedWithTheNextTournamentsNine) {
 
     PlayerRecord back = scored("GREEN", 7, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 5}));  // 41
     back.TotalPutts = 16;
-    const MemberPost combined = postToMember(held.member, back, rated(), tournament, Rules::Rcga, Today);
+    const MemberPost combined = postToMember(held.member, back, rated(), tournament, Rules::Rcga, Today, {});
     ASSERT_EQ(combined.outcome, MemberPostOutcome::Posted);
     EXPECT_EQ(combined.kind, handicap::Kind::Eighteen);
     EXPECT_EQ(combined.member.Score[0], 86);
@@ -226,14 +227,14 @@ TEST(PostToMember, AFrontNineIsHeldThenCombinedWithTheNextTournamentsNine) {
     // A held nine without rating or slope takes the one being played.
     core::MemberRecord bare = m;
     bare.HeldNineScore = 45;
-    const MemberPost filled = postToMember(bare, back, rated(), {}, Rules::Rcga, Today);
+    const MemberPost filled = postToMember(bare, back, rated(), {}, Rules::Rcga, Today, {});
     EXPECT_FLOAT_EQ(filled.member.Differential[0], 12.6f);  // D(45, 36, 125) = 8.1 plus 4.5
 }
 
 TEST(PostToMember, NineHoleBoxPostsANineHoleRoundAndRecalculatesThatKind) {
     const core::MemberRecord m = memberWithHistory(7, 10, 6);
     const PlayerRecord p = scored("GREEN", 7, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 5}));
-    const MemberPost post = postToMember(m, p, rated(), {PostAs::NineHole, false}, Rules::Usga, Today);
+    const MemberPost post = postToMember(m, p, rated(), {PostAs::NineHole, false}, Rules::Usga, Today, {});
     ASSERT_EQ(post.outcome, MemberPostOutcome::Posted);
     EXPECT_EQ(post.kind, handicap::Kind::Nine);
     EXPECT_EQ(handicap::scoreFlag(post.member, 0), 'N');
@@ -318,7 +319,7 @@ TEST_F(MemberUpdateTest, PostsMembersMarksEveryScoredPlayerAndLeavesGuestsOutOfT
 TEST_F(MemberUpdateTest, AnUpdateKilledAfterAMemberWriteMarksThatPlayerInsteadOfPostingAgain) {
     // The program died with BROWN's member written and the player not yet marked.
     const MemberPost post = postToMember(memberAt(1), *data.readPlayer(4), rated(), {PostAs::Tournament, true},
-                                         Rules::Rcga, Today);
+                                         Rules::Rcga, Today, {});
     ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, post.member)));
     ASSERT_TRUE(members.write(1, post.member));
 
@@ -333,7 +334,7 @@ TEST_F(MemberUpdateTest, AnUpdateKilledAfterAMemberWriteMarksThatPlayerInsteadOf
 TEST_F(MemberUpdateTest, AnUpdateKilledBeforeTheMemberWriteLeavesThePlayerToBePostedOnce) {
     const core::MemberRecord untouched = memberAt(1);
     const MemberPost post = postToMember(untouched, *data.readPlayer(4), rated(), {PostAs::Tournament, true},
-                                         Rules::Rcga, Today);
+                                         Rules::Rcga, Today, {});
     ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, post.member)));
 
     EXPECT_FALSE(finishInterruptedUpdate(data, members));
@@ -470,11 +471,15 @@ TEST_F(MemberUpdateTest, TotalsUpdateAddsInRecordOrderAndLeavesGuestsHandicapsAl
 }
 
 // The same round posted at the club's score entry and from the tournament gives the same member,
-// byte for byte, except the figures only the club program keeps up (course handicaps, ESC values,
-// averages): the tournament variant of the recalculation leaves them as they were.
+// byte for byte, course handicaps (on a home course of slope 128), ESC values and averages
+// included: the organiser never sees a new index beside the old course handicap.
 TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
     core::CourseRecord home;
     home.CourseId = "TNT";  // the tournament posts under "TNT"; the club under the course's id
+    home.MenRating[0] = 35.5f;
+    home.MenRating[1] = 130;
+    home.MenRating[2] = 36.0f;
+    home.MenRating[3] = 126;
     // 113 on both nines: the two nines' differentials add up to the 18-hole one exactly.
     CourseSettingRecord s = rated();
     s.MenRating = {35.5f, 36.0f, 71.5f};
@@ -515,7 +520,7 @@ TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
             p.TotalPutts = 31;
             const bool whole = playedPart(c.holes) == PlayedPart::Full;
             MemberUpdateChoices choices{c.nineHole ? PostAs::NineHole : whole ? PostAs::Tournament : PostAs::Plain, false};
-            const MemberPost fromTournament = postToMember(m, p, s, choices, rules, Today);
+            const MemberPost fromTournament = postToMember(m, p, s, choices, rules, Today, home);
             ASSERT_EQ(fromTournament.outcome, MemberPostOutcome::Posted) << c.what;
 
             club::EnteredRound round;
@@ -532,19 +537,17 @@ TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
             const club::Posting fromClub = club::postRound(m, round, home, rules, Today);
             ASSERT_EQ(fromClub.outcome, club::PostingOutcome::Posted) << c.what;
 
-            core::MemberRecord t = fromTournament.member;
+            const core::MemberRecord& t = fromTournament.member;
             const core::MemberRecord& k = fromClub.member;
-            t.CourseHandicap18 = k.CourseHandicap18;
-            t.CourseHandicap9 = k.CourseHandicap9;
-            t.EscLimit18 = k.EscLimit18;
-            t.EscLimit9 = k.EscLimit9;
-            t.AvgScore18 = k.AvgScore18;
-            t.AvgPutts18 = k.AvgPutts18;
-            t.AvgScore9 = k.AvgScore9;
-            t.AvgPutts9 = k.AvgPutts9;
             EXPECT_EQ(t.encode(), k.encode()) << c.what << (rules == Rules::Usga ? " USGA" : " RCGA");
-            EXPECT_EQ(fromTournament.member.EscLimit18, m.EscLimit18) << "left for the club program";
-            EXPECT_EQ(fromTournament.member.AvgScore18, m.AvgScore18);
+            // The figures the scoresheet shows moved with the round.
+            const bool nine = c.nineHole;
+            EXPECT_EQ(nine ? t.CourseHandicap9 : t.CourseHandicap18,
+                      handicap::courseHandicap(nine ? t.HandicapIndex9
+                                                    : (t.TournamentIndex != 0 ? t.TournamentIndex : t.HandicapIndex18),
+                                               128))
+                << c.what;
+            EXPECT_NE(nine ? t.AvgScore9 : t.AvgScore18, nine ? m.AvgScore9 : m.AvgScore18) << c.what;
         }
     }
 }

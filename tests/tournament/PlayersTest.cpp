@@ -102,6 +102,30 @@ TEST(PlayerFlights, AutoSetWithMoreFlightsThanPlayersLeavesLimitsEmpty) {
     EXPECT_EQ(autoSetLimits({}, 3), (FlightLimits{1, 1, 0}));
 }
 
+// A field of plus handicaps only: the top limit is the field's highest handicap, below 0, and
+// every player falls in a flight by the limits (none is pushed out of the top flight).
+TEST(PlayerFlights, AutoSetInAFieldOfPlusHandicapsKeepsTheTopLimitBelowZero) {
+    const struct {
+        std::vector<int> handicaps;  // ascending, as the handicap index holds them
+        int flights;
+        FlightLimits limits;
+    } cases[] = {
+        {{-3, -2, -1}, 2, FlightLimits{-3, -1}},
+        {{-5, -4, -4, -2}, 2, FlightLimits{-4, -2}},
+        {{-6, -3, -2, -1, 0, 2}, 3, FlightLimits{-3, -1, 2}},
+    };
+    for (const auto& c : cases) {
+        std::vector<HandicapIndexEntry> sorted;
+        for (std::size_t i = 0; i < c.handicaps.size(); ++i) sorted.push_back({static_cast<int>(i) + 1, c.handicaps[i]});
+        const FlightLimits limits = autoSetLimits(sorted, c.flights);
+        EXPECT_EQ(limits, c.limits) << c.handicaps.size() << " players, " << c.flights << " flights";
+        int placed = 0;
+        for (int f = 1; f <= c.flights; ++f) placed += playersInFlight(sorted, limits, f);
+        EXPECT_EQ(placed, static_cast<int>(sorted.size()));
+        EXPECT_EQ(flightFor(c.handicaps.back(), limits), c.flights) << "the highest handicap is in the top flight";
+    }
+}
+
 TEST(PlayerMembers, IndexesLeaveOutUnnumberedMembersAndLinesCarryTheNumber) {
     TempDir dir;
     ASSERT_TRUE(writeRecords(dir.file("members.txt"),

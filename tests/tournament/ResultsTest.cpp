@@ -132,8 +132,9 @@ TEST(StrokePlayReport, PrintedGrossListHasTitleHeadingsTwoLinesPerPlayerAndHoleS
         "",
         "           AVERAGE STROKES PER HOLE - PLAYERS: 2 ",
         "",
-        "           2.0  2.5  2.0  2.0  1.5  2.5  2.0  2.0  2.5   19.0",
-        "           4.0  4.0  5.0  4.0  4.0  5.0  3.0  4.0  5.0   57.0",
+        // JONES played the back nine only: the front's averages are SMITH's holes alone.
+        "           4.0  5.0  4.0  4.0  3.0  5.0  4.0  4.0  5.0   38.0",
+        "           4.0  4.0  5.0  4.0  4.0  5.0  3.0  4.0  5.0   76.0",
         "",
         "           PARS: 15    BIRDIES: 3    EAGLES 0 ",
     };
@@ -217,6 +218,36 @@ TEST(HoleStatistics, AveragesCountTheFlightsScoredPlayersAndGuardAnEmptyField) {
     // Stored and read back through the record's bytes.
     const auto back = TournamentSettingsRecord::decode(settings.encode().data());
     EXPECT_FLOAT_EQ(back.HoleAverage[1], 5.0f);
+}
+
+// A round entered as a total only, and a nine not played, add no zeros to a hole's average: each
+// hole is averaged over the players with a score on it, and the printed line says how many
+// players the averages count and how many totals were left out.
+TEST(HoleStatistics, AveragesCountOnlyThePlayersWithAScoreOnTheHole) {
+    PlayerRecord totalOnly = scoredPlayer("TOTAL", "TO", 85, 0);
+    totalOnly.HoleScore.fill(0);
+    PlayerRecord frontOnly = scoredPlayer("FRONT", "FO", 38, 0, 1, true, false);
+    frontOnly.HoleScore[0] = 6;  // hole 1: 4 and 6 average 5.0
+    Field f({scoredPlayer("ADAMS", "AL", 76, 0), frontOnly, totalOnly});
+    const auto course = testing_support::setting("HOME");
+    const HoleStatistics s = computeHoleStatistics(f.input(), course, 0);
+    EXPECT_EQ(s.players, 2);
+    EXPECT_EQ(s.totalOnly, 1);
+    EXPECT_EQ(s.counted[0], 2);
+    EXPECT_EQ(s.counted[9], 1);
+    EXPECT_FLOAT_EQ(s.average[0], 5.0f);
+    for (std::size_t h = 9; h < 18; ++h) EXPECT_FLOAT_EQ(s.average[h], static_cast<float>(Back[h - 9])) << h + 1;
+    for (std::size_t h = 1; h < 9; ++h) EXPECT_FLOAT_EQ(s.average[h], static_cast<float>(Front[h])) << h + 1;
+
+    TournamentSettingsRecord settings = TournamentSettingsRecord::blank();
+    const report::Report rep =
+        strokePlayReport(individualResults(f.input(), Sorting::Gross, 0), f.input(), settings, Today, &s);
+    const auto texts = rep.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "           AVERAGE STROKES PER HOLE - PLAYERS: 2 (1 TOTAL ONLY NOT COUNTED)"),
+              texts.end());
+    storeHoleStatistics(settings, s);
+    EXPECT_EQ(settings.HoleAverageCount, 2);
 }
 
 TEST(IndividualResults, ShownTotalsAreWholeStrokesWhateverTheTieBreakFraction) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/Doubles.h"
+#include "tournament/CompetitionOutput.h"
+#include "tournament/Players.h"
 #include "tournament/Scoring.h"
 #include "tournament/Strokes.h"
 #include "TournamentBuilders.h"
@@ -90,4 +92,45 @@ TEST(Scoring, SaveWritesTheRoundIntoTheRecordAndTheScoreIndexes) {
     EXPECT_EQ(enteredScore(HoleArray{}, 85, 0, player("BLUE", "BO", 12), s).net, 73);
     EXPECT_EQ(storeScore(data, 2, blue, enteredScore(HoleArray{}, 0, 0, blue, s)).save.outcome,
               SaveOutcome::NothingToSave);
+}
+
+// A player whose Sex is neither 0 nor 1 (a league add copies the member's value as stored) plays
+// from the ladies' side everywhere, as a lady (Sex 1) does: strokes and net holes, pars, slope and
+// percentage of the handicap, and the handicap a league add works out.
+TEST(Scoring, ASexOtherThanZeroOrOnePlaysFromTheLadiesSideEverywhere) {
+    CourseSettingRecord c = setting("S");  // men ranked 1..18 from hole 1, ladies from hole 18
+    c.LadySlope = {130, 130, 130};
+    TournamentSettingsRecord settings = TournamentSettingsRecord::blank();
+    settings.MenPercent = 100;
+    settings.LadiesPercent = 90;
+    settings.Exclusive918 = "N";
+    HoleArray fives{};
+    fives.fill(5);
+    core::MemberRecord member;
+    member.MemberNumber = 9;
+    member.LastName = "GREEN";
+    member.HandicapIndex18 = 10.0f;
+
+    const struct {
+        int sex;
+        int strokeHole;  // where a handicap of 1 takes its stroke (1-based)
+        int par;         // every hole's par on that side
+        int handicap;    // index 10 at slope 113 (men), or at 130 (12) with 90 % (ladies): 11
+    } cases[] = {{0, 1, 4, 10}, {1, 18, 5, 11}, {2, 18, 5, 11}, {7, 18, 5, 11}, {-1, 18, 5, 11}};
+    for (const auto& k : cases) {
+        const PlayerRecord p = player("GREEN", "ANN", 1, k.sex);
+        const EnteredScore entry = enteredScore(fives, 90, 0, p, c);
+        for (int h = 1; h <= 18; ++h)
+            EXPECT_EQ(entry.netHoles[static_cast<std::size_t>(h - 1)], h == k.strokeHole ? 4 : 5)
+                << "Sex " << k.sex << ", hole " << h;
+        EXPECT_EQ(entry.net, 89);
+        EXPECT_EQ(parsOf(c, p)[0], k.par) << "Sex " << k.sex;
+
+        member.Sex = static_cast<std::int16_t>(k.sex);
+        const PlayerRecord added = playerFromMember(member, HoleSelector::Eighteen, c, settings, 1);
+        EXPECT_EQ(added.Sex, k.sex) << "copied as stored";
+        EXPECT_EQ(added.Handicap, k.handicap) << "Sex " << k.sex;
+        EXPECT_EQ(percentFor(settings, k.sex), k.sex == 0 ? 100 : 90) << "Sex " << k.sex;
+        EXPECT_EQ(tournamentHandicap(10.0, HoleSelector::Eighteen, c, k.sex, settings), k.handicap) << "Sex " << k.sex;
+    }
 }

@@ -572,12 +572,14 @@ TEST_F(ClubSeason, ThreeLeagueRoundsPostedFromTheTournamentMoveTheMembersIndexes
     // EVANS is not in the league: his record is as the club left it, byte for byte.
     EXPECT_EQ(memberAt("105").encode(), evansBefore.encode());
 
-    // What the tournament wrote is the handicap engine's own result: recalculating any posted
-    // member again on the day of the last round changes nothing.
+    // What the tournament wrote is the club program's own result: recalculating any posted member
+    // again at the club on the day of the last round (course handicap on the home course, ESC
+    // value and averages included) changes nothing, so the scoresheet shows no stale figure.
+    const core::CourseRecord home = *club.courses.read(1);
     for (const char* typed : {"101", "102", "103", "104"}) {
         const core::MemberRecord stored = memberAt(typed);
         core::MemberRecord again = stored;
-        handicap::recalculateForTournament(again, handicap::Kind::Eighteen, handicap::Rules::Usga, lastRound);
+        handicap::recalculate(again, home, handicap::Kind::Eighteen, handicap::Rules::Usga, lastRound);
         EXPECT_EQ(again.encode(), stored.encode()) << typed;
     }
 }

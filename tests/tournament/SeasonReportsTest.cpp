@@ -70,8 +70,8 @@ TEST(RoundRobinReport, GroupedListsTheMatchesPairByPairOnScreenAndPaper) {
         {"1.0", "1.0", " ADAMSONVILLE PAT", "Y", "80", "10", "70"},
         {"", "2.0", " BAKER BO", "Y", "82", "10", "72"},  // no point this round: blank
         {},
-        {".5", ".5", " COLE CY", "Y", "81", "10", "71"},
-        {".5", ".5", " DOE JO", "Y", "83", "12", "71"},
+        {"0.5", "0.5", " COLE CY", "Y", "81", "10", "71"},  // one decimal with its leading 0
+        {"0.5", "0.5", " DOE JO", "Y", "83", "12", "71"},
         {},
     };
     EXPECT_EQ(r.display.rows, rows);
@@ -81,10 +81,10 @@ TEST(RoundRobinReport, GroupedListsTheMatchesPairByPairOnScreenAndPaper) {
                                     " NAME                                                               SCR HC PTS",
                                     " ----                                                               --- -- ---",
                                     " ADAMSONVI P." + Holes + "  70 10   1.0",
-                                    " BAKER     B." + Holes + "  72 10      ",  // no points: blanks
+                                    " BAKER     B." + Holes + "  72 10   0.0",  // a lost match prints 0.0
                                     "",
-                                    " COLE      C." + Holes + "  71 10    .5",
-                                    " DOE       J." + Holes + "  71 12    .5",
+                                    " COLE      C." + Holes + "  71 10   0.5",
+                                    " DOE       J." + Holes + "  71 12   0.5",
                                     "",
                                 }));
     EXPECT_TRUE(r.printed.lines[0].bold && r.printed.lines[1].bold && r.printed.lines[2].bold);
@@ -117,7 +117,7 @@ TEST(RoundRobinReport, TotalsRankTheRoundRobinPlayersByTheirSeason) {
     EXPECT_EQ(r.display.caption, " Gross  Round Robin Totals");
     const std::vector<CompetitionCells> rows = {
         {"1.0", "4.0", " BAKER BO", "Y", "", "8", ""},
-        {".5", "2.5", " ADAMSONVILLE PATRICIA ANN", "Y", "", "10", ""},
+        {"0.5", "2.5", " ADAMSONVILLE PATRICIA ANN", "Y", "", "10", ""},
         {"", "2.5", " COLE CY", "Y", "", "0", ""},
         {"", "", " DOE JO", "Y", "", "12", ""},
     };
@@ -129,7 +129,7 @@ TEST(RoundRobinReport, TotalsRankTheRoundRobinPlayersByTheirSeason) {
                                     " BAKER           BO            8   4.0",
                                     " ADAMSONVILLE    PATRICIA ANN 10   2.5",
                                     " COLE            CY                2.5",  // handicap 0: blanks
-                                    " DOE             JO           12      ",
+                                    " DOE             JO           12   0.0",
                                 }));
     EXPECT_EQ(r.printed.lines[3].boldSpans, (std::vector<report::BoldSpan>{{29, 9}}));
     EXPECT_TRUE(roundRobinTotalsReport({}, runOf(ScoreBasis::Gross)).display.rows.empty());

@@ -119,9 +119,13 @@ QWidget* CourseSettingsScreen::buildSide(const QString& prefix, SideBoxes& boxes
         connect(box, &QLineEdit::textEdited, this, [this, box, &boxes] { typed(boxes, box); });
         return box;
     };
+    // Tab runs along a row as the tips describe ("Enter 1{TAB}"): all pars, then all rankings,
+    // then the ratings; the boxes are made in that order because Tab follows creation.
     for (int h = 0; h < 18; ++h) {
         boxes.par[static_cast<std::size_t>(h)] = makeNumber(prefix + "Par" + QString::number(h + 1), 2, core::KeyMode::Digits);
         grid->addWidget(boxes.par[static_cast<std::size_t>(h)], 1, h + 1);
+    }
+    for (int h = 0; h < 18; ++h) {
         boxes.hcp[static_cast<std::size_t>(h)] = makeNumber(prefix + "Hcp" + QString::number(h + 1), 2, core::KeyMode::Digits);
         grid->addWidget(boxes.hcp[static_cast<std::size_t>(h)], 2, h + 1);
     }
@@ -232,6 +236,7 @@ void CourseSettingsScreen::fillList() {
 void CourseSettingsScreen::settingChosen(int index) {
     if (index < 0) return;
     newName_->clear();
+    nameLeft_.clear();
     clearAll();
     chosen_ = recordOfEntry(ui::toRecord(editList_->itemData(index).toString()));
     if (std::optional<CourseSettingRecord> rec = ctx_.data.readSetting(chosen_)) {
@@ -244,7 +249,13 @@ void CourseSettingsScreen::settingChosen(int index) {
 }
 
 void CourseSettingsScreen::newNameLeft() {
-    if (newName_->text().trimmed().isEmpty()) return;
+    // The question belongs to starting a new setting: it comes once, when the box is left with a
+    // name it did not hold the last time it was left, not whenever the focus passes through it
+    // (a change of tab moves the focus through the box).
+    const QString name = newName_->text().trimmed();
+    if (name == nameLeft_) return;
+    nameLeft_ = name;
+    if (name.isEmpty()) return;
     editList_->setCurrentIndex(-1);
     chosen_ = 0;
     if (!copy_.hasEntries()) return;
@@ -274,6 +285,7 @@ void CourseSettingsScreen::save() {
     }
     saved_ = true;
     newName_->clear();
+    nameLeft_.clear();
     clearAll();
     fillList();
 }

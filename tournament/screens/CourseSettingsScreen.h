@@ -73,6 +73,7 @@ private:
 
     CourseWorkingCopy copy_;
     CourseSettingRecord buffer_;
+    QString nameLeft_;  // the new name as it stood when its box was last left
     int chosen_ = 0;  // the setting chosen in "Edit Setting", 0 for none
     bool changed_ = false;
     bool saved_ = false;

@@ -34,6 +34,7 @@ MainForm::MainForm(TournamentContext& ctx, const Navigator& nav, core::HelpViewe
     setObjectName("scor");
     setWindowTitle("Tournament Score Entry");
     ui::centreOnFirstShow(this);
+    ui::closeOnAltF4(this);
 
     QMenuBar* bar = menuBar();
     QMenu* tournamentMenu = bar->addMenu("&Tournament");
@@ -185,6 +186,12 @@ void MainForm::exitProgram() {
 }
 
 void MainForm::closeEvent(QCloseEvent* e) {
+    // However the program is ended (Exit, the title bar, Alt+F4), a round typed and not saved is
+    // saved or dropped on the scorer's answer; a save that cannot be made keeps the program open.
+    if (!ending_ && !scoreEntry_->leaveAllowed()) {
+        e->ignore();
+        return;
+    }
     QMainWindow::closeEvent(e);
     if (ending_) return;
     ending_ = true;

@@ -186,6 +186,7 @@ QWidget* PlayersScreen::buildNamePage() {
     back_->setObjectName("backOption");
     for (QRadioButton* b : {holes18_, front_, back_}) holeGroup->addButton(b);
     lastName_ = textBox("lastNameBox", 15, ctx_.prompts, page);
+    connect(lastName_, &QLineEdit::textEdited, this, [this] { hideNote(); });
     firstName_ = textBox("firstNameBox", 12, ctx_.prompts, page);
     index_ = ui::fitNumberBox(textBox("indexBox", 5, ctx_.prompts, page, core::KeyMode::SignedDecimal), 5);
     percent_ = new QLabel(page);
@@ -241,7 +242,10 @@ QWidget* PlayersScreen::buildLeaguePage() {
     leaguePanel_ = new QLabel(page);
     leaguePanel_->setObjectName("leaguePanel");
     leaguePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    leaguePanel_->setMinimumWidth(30);
+    // One letter in a box of one text line: not stretched to the height of the page.
+    leaguePanel_->setAlignment(Qt::AlignCenter);
+    leaguePanel_->setFixedSize(leaguePanel_->fontMetrics().horizontalAdvance("WW") + 12,
+                               leaguePanel_->fontMetrics().height() + 8);
     leagueSpin_ = new QSpinBox(page);
     leagueSpin_->setObjectName("leagueSpin");
     leagueSpin_->setRange(0, 26);  // blank, A..Z
@@ -361,6 +365,7 @@ void PlayersScreen::memberSearch() {
     const core::PickList list = memberPickList(ui::toRecord(typed), memberIndex_, members_);
     const QSignalBlocker quiet(memberList_);
     ui::showLines(memberList_, list.lines);
+    if (list.lines.empty()) note("No Member Found!");
     if (list.selected >= 0) {
         memberList_->setCurrentRow(list.selected);
         memberChosen();
@@ -385,7 +390,7 @@ void PlayersScreen::memberChosen() {
     phone_->setText(ui::fromRecordTrimmed(m->Phone1.str()));
     homeCourse_->clear();
     inCompetition_->setChecked(true);
-    (m->Sex == 1 ? lady_ : man_)->setChecked(true);
+    (ladySex(m->Sex) ? lady_ : man_)->setChecked(true);
     const double index = memberIndex(*m, selector(), ctx_.data.settings.Exclusive918.bytes[0] == 'Y');
     index_->setText(numberText(core::roundTenths(index)));
     handicap_->clear();
@@ -394,6 +399,7 @@ void PlayersScreen::memberChosen() {
 }
 
 void PlayersScreen::playerSearch() {
+    hideNote();
     if (playerBox_->text().trimmed().isEmpty()) return;
     const QSignalBlocker quiet(playerList_);
     ui::showLines(playerList_, ctx_.data.playerList(ui::toRecord(playerBox_->text()), false));
@@ -416,7 +422,7 @@ void PlayersScreen::playerChosen() {
     phone_->setText(ui::fromRecordTrimmed(p->Phone.str()));
     homeCourse_->setText(ui::fromRecordTrimmed(p->HomeCourse.str()));
     inCompetition_->setChecked(p->InCompetition.bytes[0] == 'Y');
-    (p->Sex == 1 ? lady_ : man_)->setChecked(true);
+    (ladySex(p->Sex) ? lady_ : man_)->setChecked(true);
     index_->setText(numberText(core::roundTenths(p->HandicapIndex)));
     handicap_->setText(numberText(p->Handicap));
     flight_->setText(numberText(p->Flight));
@@ -442,11 +448,13 @@ PlayerRecord PlayersScreen::fromScreen(PlayerRecord p) const {
 }
 
 void PlayersScreen::addPlayer() {
+    hideNote();
     if (trimmed(lastName_).isEmpty()) {
         ctx_.prompts.beep();
-        if (note_) note_->show("Enter a Last Name!");
+        note("Enter a Last Name!");
         return;
     }
+    const QString added = (trimmed(lastName_) + " " + trimmed(firstName_)).trimmed() + " Added";
     PlayerRecord p = fromScreen(PlayerRecord{});
     p.MemberNumber = member_ ? member_->MemberNumber : 0;
     p.EscLimit = member_ ? member_->EscLimit18 : 0;
@@ -460,6 +468,7 @@ void PlayersScreen::addPlayer() {
     }
     clearDisplay();
     showTotal();
+    note(added);  // the screen is cleared for the next entry: say that this one went in
     if (tabs_->currentIndex() == 0) lastName_->setFocus();
 }
 
@@ -487,7 +496,16 @@ void PlayersScreen::deletePlayer() {
     showTotal();
 }
 
+void PlayersScreen::note(const QString& text) {
+    if (note_) note_->show(text);
+}
+
+void PlayersScreen::hideNote() {
+    if (note_ && note_->isShown()) note_->hide();
+}
+
 void PlayersScreen::clearDisplay() {
+    hideNote();
     for (QLineEdit* box : {lastName_, firstName_, index_, handicap_, street_, city_, postal_, phone_, homeCourse_,
                            memberBox_, playerBox_})
         box->clear();
@@ -519,6 +537,7 @@ void PlayersScreen::showFlightCount() {
 }
 
 void PlayersScreen::autoSet() {
+    hideNote();
     if (flightsSpin_->value() == 0) {
         ctx_.prompts.tell("Select Number of Flights");
         return;
@@ -534,6 +553,7 @@ void PlayersScreen::autoSet() {
 }
 
 void PlayersScreen::updateFile() {
+    hideNote();
     if (ctx_.data.playerCount() == 0) {
         ctx_.prompts.beep();
         return;
@@ -545,6 +565,7 @@ void PlayersScreen::updateFile() {
 }
 
 void PlayersScreen::addLeague() {
+    hideNote();
     const int letter = leagueSpin_->value();
     if (letter == 0 || !membersPresent_ || members_.count() == 0) {
         ctx_.prompts.beep();

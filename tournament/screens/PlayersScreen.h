@@ -69,6 +69,10 @@ private:
     void addLeague();
     void showTotal();
     void showFrames(bool players);
+    // A short word beside the pointer ("Enter a Last Name!", "No Member Found!", a player added);
+    // it goes at the next action, so it never stays on through later work.
+    void note(const QString& text);
+    void hideNote();
 
     TournamentContext& ctx_;
     const Navigator& nav_;

@@ -1,6 +1,7 @@
 #include "tournament/screens/ResultsSelectionScreen.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,6 +81,25 @@ ResultsSelectionScreen::ResultsSelectionScreen(TournamentContext& ctx, const Nav
     for (QWidget* w : std::initializer_list<QWidget*>{outputFrame, display_, print_})
         hintPanel_->setHint(w, " Display or print scores as selected");
     hintPanel_->setHint(addToTotals_, " Adds Round Robin points to Seasonal Totals");
+
+    // The screen keeps its size whatever a panel shows and whether "Add to Totals?" is shown, so
+    // the arrows and Continue stay where the pointer left them: each panel is as wide as its
+    // widest value, and the check box keeps its place while hidden.
+    const auto widest = [](ui::SpinPanel* panel, int first, int last, std::string (*text)(int)) {
+        int width = 0;
+        for (int v = first; v <= last; ++v) {
+            panel->setText(QString::fromStdString(text(v)));
+            width = std::max(width, panel->sizeHint().width());
+        }
+        panel->setFixedWidth(width);
+    };
+    widest(competition_, 1, 7, competitionText);
+    widest(sorting_, 1, 3, sortingText);
+    widest(grouping_, 1, 3, groupingText);
+    widest(flight_, 0, MaxFlight, flightText);
+    QSizePolicy keepPlace = addToTotals_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    addToTotals_->setSizePolicy(keepPlace);
 
     setTabOrder(competition_, sorting_);
     setTabOrder(sorting_, grouping_);

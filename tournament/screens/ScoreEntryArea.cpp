@@ -20,7 +20,7 @@
 namespace tournament::screens {
 
 namespace {
-constexpr const char* SaveBeforeClearing = "Save Before Clearing?)";
+constexpr const char* SaveBeforeClearing = "Save Before Clearing?";
 constexpr const char* ClearScoreQuestion = "Clear Score?";
 constexpr const char* ScoreNotSaved = "Score Not Saved! Check the disk and save again.";
 
@@ -150,6 +150,10 @@ void ScoreEntryArea::setHints(ui::HintPanel* hints) {
 void ScoreEntryArea::refresh(bool open) {
     emptyEntry();
     record_ = 0;
+    // Nobody is loaded: the boxes take nothing until a player is chosen, and the cursor waits in
+    // the list, where the next step starts (after another screen closes, too).
+    setEntryEnabled(false);
+    list_->setFocus(Qt::OtherFocusReason);
     player_ = PlayerRecord::decode(PlayerRecord::Image{}.data());
     ctx_.selectedPlayer = 0;
     setting_ = open ? ctx_.data.attachedSetting().value_or(CourseSettingRecord{}) : CourseSettingRecord{};
@@ -200,6 +204,7 @@ void ScoreEntryArea::showPlayer(int record) {
     emptyEntry();
     player_ = ctx_.data.readPlayer(record).value_or(PlayerRecord::decode(PlayerRecord::Image{}.data()));
     record_ = record;
+    setEntryEnabled(true);
     ctx_.selectedPlayer = record;
     namePanel_->setText(ui::fromRecord(player_.LastName.trimmed() + " " + player_.FirstName.str()));
     flightPanel_->setText(QString::number(player_.Flight));
@@ -245,6 +250,12 @@ void ScoreEntryArea::showLabels() {
     const int parTotal = lady() ? setting_.LadyParTotal : setting_.MenParTotal;
     labels_[18]->setText(parMode_ && record_ > 0 ? shownWhenPositive(parTotal) : QString());
     labels_[18]->setStyleSheet(colour);
+}
+
+void ScoreEntryArea::setEntryEnabled(bool on) {
+    for (QLineEdit* box : holes_) box->setEnabled(on);
+    total_->setEnabled(on);
+    putts_->setEnabled(on);
 }
 
 void ScoreEntryArea::focusBox(QLineEdit* box) {
@@ -300,7 +311,7 @@ void ScoreEntryArea::showTotals() {
 }
 
 void ScoreEntryArea::totalLeft() {
-    const int total = clampTotal(ui::boxValue(total_));
+    const int total = roundTotal(boxHoles(), ui::boxValue(total_));
     if (total != ui::boxValue(total_)) total_->setText(shownWhenPositive(total));
     int net = 0;
     if (totalOnlyNet(boxHoles(), total, player_.Handicap, net)) {
@@ -316,7 +327,7 @@ void ScoreEntryArea::puttsLeft() {
 }
 
 bool ScoreEntryArea::save() {
-    const int total = clampTotal(ui::boxValue(total_));
+    const int total = ui::boxValue(total_);
     if (total_->text().trimmed().isEmpty()) return true;
     if (record_ < 1) {
         ctx_.prompts.beep();
@@ -328,6 +339,7 @@ bool ScoreEntryArea::save() {
     if (result.outcome == SaveOutcome::NothingToSave) return true;
     if (result.outcome == SaveOutcome::IncompleteNine) {
         ctx_.prompts.beep();
+        ctx_.prompts.tell(missingHoleMessage(result.missingHole));
         focusBox(holes_[at(result.missingHole)]);
         return false;
     }

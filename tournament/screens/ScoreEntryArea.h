@@ -51,9 +51,10 @@ private:
     void puttsLeft();
     void showTotals();
     void focusBox(QLineEdit* box);
+    void setEntryEnabled(bool on);
     HoleArray boxHoles() const;
     const HoleArray& rankings() const;
-    bool lady() const { return player_.Sex == 1; }
+    bool lady() const { return ladySex(player_.Sex); }
 
     TournamentContext& ctx_;
     QListWidget* list_;

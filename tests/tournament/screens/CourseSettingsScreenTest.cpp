@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "TournamentFixture.h"
@@ -38,6 +39,8 @@ protected:
     }
     void leave() { find<QPushButton>(screen, "exitButton")->setFocus(); }
     QComboBox* list() { return find<QComboBox>(screen, "editSettingList"); }
+    QTabWidget* tabs() { return find<QTabWidget>(screen, "sideTabs"); }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 };
 }  // namespace
 
@@ -56,6 +59,77 @@ TEST_F(CourseSettingsTest, TypingParsAndRankingsMovesTheCursorOn) {
     typeInto("menHcp18", "7");
     EXPECT_EQ(focused(), "menRatingFront");
     EXPECT_TRUE(screen->changed());
+}
+
+// Tab runs along the row the tips describe: pars to the next par, rankings to the next ranking.
+TEST_F(CourseSettingsTest, TabRunsAlongEachRow) {
+    for (const char* side : {"men", "lady"}) {
+        const struct { const char* from; const char* to; } steps[] = {
+            {"Par1", "Par2"}, {"Par17", "Par18"}, {"Par18", "Hcp1"}, {"Hcp1", "Hcp2"}, {"Hcp9", "Hcp10"},
+            {"Hcp18", "RatingFront"}, {"RatingFront", "SlopeFront"}, {"SlopeFront", "RatingBack"}};
+        if (QString(side) == "lady") tabs()->setCurrentIndex(1);
+        for (const auto& step : steps) {
+            box(QString(side) + step.from)->setFocus();
+            key(Qt::Key_Tab);
+            EXPECT_EQ(focused(), QString(side) + step.to) << side << " " << step.from;
+        }
+    }
+}
+
+// An organiser's first course: 18 pars typed, then 18 rankings with Tab where the cursor waits
+// ("Enter 1{TAB}"), all by keyboard: the pars stay as typed and the rankings land in their row.
+TEST_F(CourseSettingsTest, ParsThenRankingsTypedWithTabLeaveTheParsAsTyped) {
+    const int pars[18] = {4, 5, 3, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4};
+    const int ranks[18] = {7, 1, 13, 17, 3, 11, 9, 15, 5, 8, 2, 14, 18, 4, 12, 10, 16, 6};
+    box("menPar1")->setFocus();
+    auto typeValue = [this](int value) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClicks(at, QString::number(value));
+        if (QApplication::focusWidget() == at) key(Qt::Key_Tab);  // a value that waits: 1, 10..19
+    };
+    for (int par : pars) typeValue(par);
+    EXPECT_EQ(focused(), "menHcp1");
+    for (int rank : ranks) typeValue(rank);
+    EXPECT_EQ(focused(), "menRatingFront");
+    int total = 0;
+    for (int h = 1; h <= 18; ++h) {
+        EXPECT_EQ(box(QString("menPar%1").arg(h))->text(), QString::number(pars[h - 1])) << "par " << h;
+        EXPECT_EQ(box(QString("menHcp%1").arg(h))->text(), QString::number(ranks[h - 1])) << "ranking " << h;
+        EXPECT_EQ(screen->workingCopy().men.par[static_cast<std::size_t>(h - 1)], pars[h - 1]);
+        EXPECT_EQ(screen->workingCopy().men.hcpHole[static_cast<std::size_t>(h - 1)], ranks[h - 1]);
+        total += pars[h - 1];
+    }
+    EXPECT_EQ(box("menParTotal")->text(), QString::number(total));
+    EXPECT_EQ(total, 72);
+}
+
+// A new name typed first, the men's page filled, the focus in the total rating, then the ladies'
+// page clicked: no question (it belongs to starting a new setting), and nothing typed is lost.
+TEST_F(CourseSettingsTest, ChangingTabsAsksNothing) {
+    typeInto("newSettingBox", "GOLD TEES");
+    typeInto("menPar1", "4");
+    for (int h = 2; h <= 18; ++h) QTest::keyClicks(QApplication::focusWidget(), "4");
+    typeInto("menRatingTotal", "7");
+    QTabBar* bar = tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    typeInto("ladyPar1", "5");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    EXPECT_TRUE(f.prompts.asked.empty()) << f.prompts.texts().front();
+    EXPECT_EQ(box("newSettingBox")->text(), "GOLD TEES");
+    EXPECT_EQ(box("menPar18")->text(), "4");
+    EXPECT_EQ(screen->workingCopy().men.par[17], 4);
+
+    // A name changed over the entries is a new setting again: the question comes back once.
+    f.prompts.answers = {core::PromptAnswer::No};
+    typeInto("newSettingBox", "X");
+    leave();
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Adding New Setting. Clear Entries?"});
+    EXPECT_EQ(box("menPar18")->text(), "4") << "No keeps the entries";
+    tabs()->setCurrentIndex(1);
+    tabs()->setCurrentIndex(0);
+    EXPECT_EQ(f.prompts.asked.size(), 1u);
 }
 
 TEST_F(CourseSettingsTest, ParTotalRatingAndSlopeTotals) {

@@ -13,6 +13,7 @@
 
 #include "TournamentFixture.h"
 #include "tournament/screens/PlayersScreen.h"
+#include "ui/PointerNote.h"
 
 using namespace tournament;
 using namespace tournament::screens;
@@ -34,6 +35,7 @@ class PlayersScreenTest : public ::testing::Test {
 protected:
     TournamentFixture f;
     QPointer<PlayersScreen> screen;
+    std::unique_ptr<ui::PointerNote> pointerNote;  // set before open() to see the screen's notes
     int mainShown = 0;
 
     void open(bool withMembers) {
@@ -49,7 +51,7 @@ protected:
         ASSERT_EQ(f.data.createTournament("CUP.TNT", 1), 0);
         f.ctx.tournamentLoaded = true;
         f.nav.showMain = [this] { ++mainShown; };
-        screen = new PlayersScreen(f.ctx, f.nav);
+        screen = new PlayersScreen(f.ctx, f.nav, pointerNote.get());
         screen->setAttribute(Qt::WA_DeleteOnClose);
         ASSERT_TRUE(showActive(screen));
     }
@@ -105,6 +107,33 @@ TEST_F(PlayersScreenTest, LettersListMembersAndAnEmptyLastNameIsRefused) {
     click("addButton");
     EXPECT_EQ(f.prompts.beeps, 1);
     EXPECT_EQ(f.data.playerCount(), 0);
+}
+
+// The short note beside the pointer says what is missing, what was not found and what was
+// added, and goes at the next action instead of staying on through later work.
+TEST_F(PlayersScreenTest, NotesSayWhatHappenedAndGoAtTheNextAction) {
+    pointerNote = std::make_unique<ui::PointerNote>();
+    open(true);
+    click("addButton");
+    EXPECT_TRUE(pointerNote->isShown());
+    EXPECT_EQ(pointerNote->text(), "Enter a Last Name!");
+    box("lastNameBox")->setFocus();
+    QTest::keyClicks(box("lastNameBox"), "G");
+    EXPECT_FALSE(pointerNote->isShown()) << "typing the name takes the note away";
+
+    typeAndLeave("memberBox", "zz");
+    EXPECT_EQ(find<QListWidget>(screen, "memberList")->count(), 0);
+    EXPECT_TRUE(pointerNote->isShown());
+    EXPECT_EQ(pointerNote->text(), "No Member Found!");
+    box("memberBox")->clear();
+    typeAndLeave("memberBox", "30");
+    EXPECT_FALSE(pointerNote->isShown()) << "a search that finds hides it";
+    click("addButton");
+    ASSERT_EQ(f.data.playerCount(), 1);
+    EXPECT_TRUE(pointerNote->isShown());
+    EXPECT_EQ(pointerNote->text(), "SMITH PAT Added");
+    click("clearButton");
+    EXPECT_FALSE(pointerNote->isShown());
 }
 
 TEST_F(PlayersScreenTest, EditAndDeleteAChosenPlayerAndPlusHandicapsShown) {

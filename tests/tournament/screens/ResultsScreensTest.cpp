@@ -184,6 +184,34 @@ TEST(PlayerListingScreenTest, ControlsFollowTheListsAndContinueRefusesOrRuns) {
     EXPECT_EQ(f.mainShown, 1);
 }
 
+// The screen keeps its size and its arrows and Continue keep their places while the competition
+// spins through every value and "Add to Totals?" comes and goes.
+TEST(ResultsSelectionScreenTest, KeepsItsSizeWhileTheValuesChange) {
+    ResultsScreens f;
+    ResultsSelectionScreen s(f.ctx, f.nav, f.output);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    auto* competition = find<ui::SpinPanel>(&s, "competitionPanel");
+    auto* flight = find<ui::SpinPanel>(&s, "flightPanel");
+    auto* addToTotals = find<QCheckBox>(&s, "addToTotalsCheck");
+    QWidget* continueButton = find<QPushButton>(&s, "continueButton");
+    const QSize size = s.size();
+    const QPoint arrow = competition->nextArrow()->mapTo(&s, QPoint(0, 0));
+    const QPoint cont = continueButton->mapTo(&s, QPoint(0, 0));
+    bool totalsSeen = false;
+    for (int i = 0; i < 14; ++i) {
+        click(competition->nextArrow());
+        QCoreApplication::processEvents();
+        totalsSeen = totalsSeen || addToTotals->isVisible();
+        EXPECT_EQ(s.size(), size) << competition->text().toStdString();
+        EXPECT_EQ(competition->nextArrow()->mapTo(&s, QPoint(0, 0)), arrow) << competition->text().toStdString();
+        EXPECT_EQ(continueButton->mapTo(&s, QPoint(0, 0)), cont) << competition->text().toStdString();
+    }
+    EXPECT_TRUE(totalsSeen);
+    for (int i = 0; i < 300; ++i) click(flight->nextArrow());  // 1 up to 300
+    EXPECT_EQ(s.size(), size);
+}
+
 TEST(ResultsGridWindowTest, ShowsEveryRowAndSavesTheGridAsCsv) {
     TempDir dir;
     FakePrompts prompts;
@@ -199,7 +227,8 @@ TEST(ResultsGridWindowTest, ShowsEveryRowAndSavesTheGridAsCsv) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    EXPECT_EQ(lines[0], "GR,NT,Player's Name,IC,GR,HC,NT\r");
+    // Each column has a name of its own a spreadsheet can use.
+    EXPECT_EQ(lines[0], "Gross Place,Net Place,Player,In Competition,Gross,Handicap,Net\r");
     EXPECT_EQ(lines[1], "1,,\"SMITH, JO\",Y,72,0,72\r");
     EXPECT_FALSE(w.saveCsv(QString::fromStdString(dir.file("missing/x.csv"))));
     EXPECT_EQ(prompts.asked.size(), 1u);

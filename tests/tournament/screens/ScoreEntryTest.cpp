@@ -133,18 +133,100 @@ TEST_F(ScoreEntryTest, TotalOnlyAndTheChecksOfTheBoxes) {
     f.prompts.beeps = 0;
     find<QPushButton>(form.get(), "saveButton")->click();
     EXPECT_EQ(f.prompts.beeps, 1);
+    EXPECT_EQ(f.prompts.texts().back(), "Enter a Score for Hole 9!") << "the beep says what is missing";
     EXPECT_EQ(QApplication::focusWidget(), hole(9));
     EXPECT_EQ(stored(2).GrossScore, 0);
 
-    // A 25 pasted into a box is emptied on leaving, with a beep; TOT is held to 200.
+    // A 25 pasted into a box is emptied on leaving, with a beep.
     hole(9)->setText("25");
     key(Qt::Key_Tab);
     EXPECT_EQ(f.prompts.beeps, 2);
     EXPECT_TRUE(hole(9)->text().isEmpty());
+    // With holes typed TOT is their sum: a total typed over them is put back.
+    box("totalBox")->setFocus();
+    box("totalBox")->setText("250");
+    find<QLineEdit>(form.get(), "puttsBox")->setFocus();
+    EXPECT_EQ(box("totalBox")->text(), "32");
+    // A round entered as a total only is held to 200.
+    for (int h = 1; h <= 8; ++h) hole(h)->clear();
     box("totalBox")->setFocus();
     box("totalBox")->setText("250");
     find<QLineEdit>(form.get(), "puttsBox")->setFocus();
     EXPECT_EQ(box("totalBox")->text(), "200");
+}
+
+// A round over 200: twelve on every hole is stored and shown as 216, the net below it.
+TEST_F(ScoreEntryTest, ARoundOver200IsStoredAsItsHolesAddUp) {
+    make({player("SMITH", "ANN", 10)});
+    choose("SMITH");
+    for (int h = 1; h <= 18; ++h) type("12");  // each moves on after its second digit
+    EXPECT_EQ(box("totalBox")->text(), "216");
+    box("totalBox")->setFocus();
+    key(Qt::Key_Tab);  // leaving TOT does not cut it to 200
+    EXPECT_EQ(box("totalBox")->text(), "216");
+    EXPECT_EQ(panel("netPanel"), "206");
+    find<QPushButton>(form.get(), "saveButton")->click();
+    const PlayerRecord p = stored(1);
+    EXPECT_EQ(wholeStrokes(p.GrossScore), 216);
+    EXPECT_EQ(sumHoles(p.HoleScore), 216) << "the gross equals its holes";
+    EXPECT_EQ(wholeStrokes(p.NetScore), 206);
+    EXPECT_LT(p.NetScore, p.GrossScore);
+    list()->clearSelection();
+    choose("SMITH");
+    EXPECT_EQ(box("totalBox")->text(), "216") << "shown again as stored";
+}
+
+// With nobody chosen the hole boxes take nothing and the cursor waits in the player list; a
+// player chosen opens them.
+TEST_F(ScoreEntryTest, NoTypingBeforeAPlayerIsChosen) {
+    make({player("SMITH", "ANN", 0), player("ADAMS", "BOB", 0)});
+    EXPECT_EQ(QApplication::focusWidget(), list()) << "the next step starts in the list";
+    for (const char* name : {"hole1", "hole18", "totalBox", "puttsBox"}) {
+        QLineEdit* b = box(name);
+        EXPECT_FALSE(b->isEnabled()) << name;
+        b->setFocus();
+        QTest::keyClicks(b, "5");
+        EXPECT_TRUE(b->text().isEmpty()) << name;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    choose("ADAMS");
+    EXPECT_TRUE(hole(1)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), hole(1));
+    type("5");
+    EXPECT_EQ(hole(1)->text(), "5");
+    // Back from another screen, the form lists its players afresh with nobody chosen.
+    f.prompts.answers = {core::PromptAnswer::No};
+    ASSERT_TRUE(form->scoreEntry().leaveAllowed());
+    form->refresh();
+    EXPECT_FALSE(hole(1)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), list());
+}
+
+// Alt+F4 (or the title bar) with a round typed and not saved asks as every other screen does.
+TEST_F(ScoreEntryTest, ClosingTheMainFormWithARoundTypedAsks) {
+    make({player("SMITH", "ANN", 0)});
+    int quits = 0;
+    f.nav.quit = [&quits] { ++quits; };
+    choose("SMITH");
+    type("4");
+    type("4");  // an incomplete nine: Yes cannot save it
+    f.prompts.answers = {core::PromptAnswer::Yes};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    ASSERT_FALSE(f.prompts.asked.empty());
+    EXPECT_EQ(f.prompts.asked[0].text, "Save Before Clearing?");
+    EXPECT_EQ(f.prompts.texts().back(), "Enter a Score for Hole 3!");
+    EXPECT_TRUE(form->isVisible()) << "nothing typed is lost: the program stays";
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(hole(2)->text(), "4");
+
+    for (int h = 3; h <= 9; ++h) hole(h)->setText("4");
+    f.prompts.asked.clear();
+    f.prompts.answers = {core::PromptAnswer::Yes};
+    form->close();  // the title bar's close
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Save Before Clearing?"});
+    EXPECT_EQ(wholeStrokes(stored(1).GrossScore), 36) << "Yes saved the nine";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(ScoreEntryTest, ChangingPlayerAsksToSaveAndABlockedSaveKeepsTheEntry) {
@@ -153,7 +235,7 @@ TEST_F(ScoreEntryTest, ChangingPlayerAsksToSaveAndABlockedSaveKeepsTheEntry) {
     for (int h = 1; h <= 18; ++h) type("4");
     choose("ADAMS");  // Yes (the default answer) saves first
     ASSERT_FALSE(f.prompts.asked.empty());
-    EXPECT_EQ(f.prompts.asked.back().text, "Save Before Clearing?)");
+    EXPECT_EQ(f.prompts.asked.back().text, "Save Before Clearing?");
     EXPECT_EQ(f.prompts.asked.back().buttons, core::PromptButtons::YesNo);
     EXPECT_EQ(stored(1).NetHoleScore[3], 4);
     EXPECT_EQ(panel("playerPanel").trimmed(), "ADAMS BOB");
@@ -300,7 +382,7 @@ TEST(ScoreEntryFlow, OpeningAnotherScreenAsksToSaveTheRoundBeingTyped) {
 
     q.prompts.answers = {core::PromptAnswer::Yes};
     q.app->navigator().openCourseSettings();
-    EXPECT_EQ(q.prompts.asked.back().text, "Save Before Clearing?)");
+    EXPECT_EQ(q.prompts.texts(), (std::vector<std::string>{"Save Before Clearing?", "Enter a Score for Hole 3!"}));
     EXPECT_TRUE(main.isVisible()) << "the typed holes stay on the main form";
     EXPECT_EQ(find<QLineEdit>(&main, "hole2")->text(), "4");
 
