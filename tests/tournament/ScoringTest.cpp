@@ -124,7 +124,7 @@ TEST(Scoring, ASexOtherThanZeroOrOnePlaysFromTheLadiesSideEverywhere) {
             EXPECT_EQ(entry.netHoles[static_cast<std::size_t>(h - 1)], h == k.strokeHole ? 4 : 5)
                 << "Sex " << k.sex << ", hole " << h;
         EXPECT_EQ(entry.net, 89);
-        EXPECT_EQ(parsOf(c, p)[0], k.par) << "Sex " << k.sex;
+        EXPECT_EQ(competition::parsOf(c, p)[0], k.par) << "Sex " << k.sex;
 
         member.Sex = static_cast<std::int16_t>(k.sex);
         const PlayerRecord added = playerFromMember(member, HoleSelector::Eighteen, c, settings, 1);

@@ -22,6 +22,7 @@
 #include "core/RecordFile.h"
 #include "handicap/History.h"
 #include "handicap/Recalculation.h"
+#include "handicap/StandardRatings.h"
 #include "support/Doubles.h"
 #include "tournament/CourseSettings.h"
 #include "tournament/Groupings.h"
@@ -575,7 +576,7 @@ TEST_F(ClubSeason, ThreeLeagueRoundsPostedFromTheTournamentMoveTheMembersIndexes
     // What the tournament wrote is the club program's own result: recalculating any posted member
     // again at the club on the day of the last round (course handicap on the home course, ESC
     // value and averages included) changes nothing, so the scoresheet shows no stale figure.
-    const core::CourseRecord home = *club.courses.read(1);
+    const core::CourseRecord home = handicap::homeCourse(clubAgain.courses);
     for (const char* typed : {"101", "102", "103", "104"}) {
         const core::MemberRecord stored = memberAt(typed);
         core::MemberRecord again = stored;
