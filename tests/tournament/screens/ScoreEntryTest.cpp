@@ -155,7 +155,9 @@ TEST_F(ScoreEntryTest, TotalOnlyAndTheChecksOfTheBoxes) {
     EXPECT_EQ(box("totalBox")->text(), "200");
 }
 
-// A round over 200: twelve on every hole is stored and shown as 216, the net below it.
+// A round over 200: twelve on every hole is stored and shown as 216, the net below it. The
+// fixture's front nine is ranked 1..9 (a nine of its own: 10 strokes there for a 10) and its back
+// nine 10..18 (one stroke, on the hole ranked 10): net 205.
 TEST_F(ScoreEntryTest, ARoundOver200IsStoredAsItsHolesAddUp) {
     make({player("SMITH", "ANN", 10)});
     choose("SMITH");
@@ -164,12 +166,12 @@ TEST_F(ScoreEntryTest, ARoundOver200IsStoredAsItsHolesAddUp) {
     box("totalBox")->setFocus();
     key(Qt::Key_Tab);  // leaving TOT does not cut it to 200
     EXPECT_EQ(box("totalBox")->text(), "216");
-    EXPECT_EQ(panel("netPanel"), "206");
+    EXPECT_EQ(panel("netPanel"), "205");
     find<QPushButton>(form.get(), "saveButton")->click();
     const PlayerRecord p = stored(1);
     EXPECT_EQ(wholeStrokes(p.GrossScore), 216);
     EXPECT_EQ(sumHoles(p.HoleScore), 216) << "the gross equals its holes";
-    EXPECT_EQ(wholeStrokes(p.NetScore), 206);
+    EXPECT_EQ(wholeStrokes(p.NetScore), 205);
     EXPECT_LT(p.NetScore, p.GrossScore);
     list()->clearSelection();
     choose("SMITH");

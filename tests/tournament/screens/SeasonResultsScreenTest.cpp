@@ -81,7 +81,7 @@ TEST(SeasonResultsScreen, RoundRobinAddsTheRoundOnceUnlessTheOperatorSaysNo) {
     EXPECT_EQ(grid.columns[1].title, "TP");
     ASSERT_EQ(grid.rows.size(), 6u);  // two pairs, an empty row after each
     EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"1.0", "1.0", " ADAMS AL", "Y", "80", "10", "70"}));
-    EXPECT_EQ(grid.rows[3], (std::vector<std::string>{".5", ".5", " COLE CY", "Y", "79", "10", "69"}));
+    EXPECT_EQ(grid.rows[3], (std::vector<std::string>{"0.5", "0.5", " COLE CY", "Y", "79", "10", "69"}));
     EXPECT_TRUE(f.prompts.asked.empty());
     auto players = f.stored();
     EXPECT_FLOAT_EQ(players[0].RoundRobinTotal, 1.0f);
