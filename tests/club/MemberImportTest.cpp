@@ -19,6 +19,7 @@
 #include "core/ClubData.h"
 #include "core/SafeFile.h"
 #include "handicap/Builders.h"
+#include "handicap/Esc.h"
 #include "support/ClubBuilders.h"
 #include "support/Doubles.h"
 
@@ -141,7 +142,7 @@ TEST_F(ImportFolder, SpreadsheetExportWithQuotedCommasAndLineBreaks) {
     EXPECT_EQ(smith.ClassCode, 1);  // no class given: a lady's
     EXPECT_FLOAT_EQ(smith.HandicapIndex18, 12.3f);
     // Without a history the starting figures are those of a new member with no rounds.
-    EXPECT_EQ(smith.EscLimit18, 4);
+    EXPECT_EQ(smith.EscLimit18, handicap::startingEscValue(handicap::rulesOf(data->settings)));
     EXPECT_EQ(smith.Score[0], 0);
 
     EXPECT_EQ(byNumber(all, 103).ClassCode, 5);
