@@ -134,7 +134,9 @@ ExportResult exportMembers(const core::ClubData& data, MemberExport what, const 
         result.message = "Could not write " + path;
     } else {
         const bool members = what == MemberExport::Members;
-        result.message = std::to_string(result.rows) + (members ? " Members" : " Rounds") + " Exported";
+        const bool one = result.rows == 1;
+        result.message = std::to_string(result.rows) + (members ? (one ? " Member" : " Members") : (one ? " Round" : " Rounds")) +
+                         " Exported";
     }
     return result;
 }

@@ -191,7 +191,7 @@ CsvTable readCsv(std::string_view bytes) {
     table.separator = separatorOf(text);
 
     csv_parser parser{};
-    if (csv_init(&parser, CSV_STRICT_FINI) != 0) {
+    if (csv_init(&parser, 0) != 0) {
         table.failed = true;
         return table;
     }
@@ -207,12 +207,14 @@ CsvTable readCsv(std::string_view bytes) {
             table.failed = true;
         from = end;
     }
-    if (!table.failed && csv_fini(&parser, onField, onRow, &collector) != 0) {
-        // The file ends inside a quoted field: the row is kept, marked, for its reader to refuse.
-        collector.unterminated = true;
-        csv_set_opts(&parser, 0);
-        csv_fini(&parser, onField, onRow, &collector);
-    }
+    // A file that ends inside a quoted field: libcsv's own check of this needs its strict mode, which
+    // would also refuse the stray quotes spreadsheets leave in unquoted fields (5'10"), so its
+    // state is read instead: a quoted field begun (FIELD_BEGUN, 2 in libcsv) and not closed. The
+    // row is kept, marked, for its reader to refuse.
+    collector.unterminated = parser.quoted != 0 && parser.pstate == 2;
+    // Such a row holds the file's last line break, so it reaches the empty line after it.
+    if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) ++collector.line;
+    if (!table.failed && csv_fini(&parser, onField, onRow, &collector) != 0) table.failed = true;
     csv_free(&parser);
     return table;
 }

@@ -40,6 +40,11 @@ QString indexText(float index) {
     return (index < 0 ? "+" : "") + QString::number(static_cast<double>(index < 0 ? -index : index), 'f', 1);
 }
 
+// "1 member", "2 members".
+QString counted(std::size_t n, const char* what) {
+    return QString("%1 %2%3").arg(n).arg(what).arg(n == 1 ? "" : "s");
+}
+
 QStringList previewRow(const ImportedMember& m) {
     const core::MemberRecord& r = m.record;
     return {QString::number(r.MemberNumber) + (m.numberDrawn ? " *" : ""),
@@ -200,10 +205,9 @@ void MemberImportScreen::replan() {
     if (!plan_.problem.empty()) {
         summary_->setText(QString::fromStdString(plan_.problem));
     } else {
-        QString text = QString("%1 members will be added, %2 refused.")
-                           .arg(plan_.members.size())
-                           .arg(plan_.refused.size());
-        if (plan_.skipped > 0) text += QString(" %1 empty lines skipped.").arg(plan_.skipped);
+        QString text = counted(plan_.members.size(), "member") + " will be added, " +
+                       counted(plan_.refused.size(), "line") + " refused.";
+        if (plan_.skipped > 0) text += " " + counted(static_cast<std::size_t>(plan_.skipped), "empty line") + " skipped.";
         summary_->setText(text);
     }
     importButton_->setEnabled(!plan_.members.empty());
@@ -217,8 +221,10 @@ void MemberImportScreen::browse() {
 
 void MemberImportScreen::importMembers() {
     if (plan_.members.empty()) return;
-    std::string question = "Add " + std::to_string(plan_.members.size()) + " members to the member file?";
-    if (!plan_.refused.empty()) question += " " + std::to_string(plan_.refused.size()) + " lines are refused.";
+    const QString count = counted(plan_.members.size(), "member");
+    std::string question = "Add " + count.toStdString() + " to the member file?";
+    if (!plan_.refused.empty())
+        question += " " + counted(plan_.refused.size(), "line").toStdString() + " will be left out.";
     if (ctx_.prompts.ask(question, core::PromptButtons::OkCancel, core::PromptIcon::Question) != core::PromptAnswer::Ok)
         return;
     ImportResult result;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <set>
@@ -44,7 +45,9 @@ struct ImportFolder : ::testing::Test {
             s.CodeDigits = static_cast<std::int16_t>(codeDigits);
         });
         reopen();
-        if (data->courses.count() == 0) ASSERT_EQ(data->courses.append(handicap_tests::homeCourse()), 1);
+        if (data->courses.count() == 0) {
+            ASSERT_EQ(data->courses.append(handicap_tests::homeCourse()), 1);
+        }
     }
     void SetUp() override { open(); }
     void reopen() {
@@ -360,11 +363,15 @@ TEST_F(ImportFolder, ImportKilledAtRandomMomentsLeavesNoneOrAll) {
     const auto bytes = bytesOf(file);
     const auto pristine = core::readWholeFile(dir.file(core::MembersFileName)).value();
 
+    // The first round runs to its end (all), and how long it took spreads the kills of the others
+    // from the very start to a little past the end.
     std::mt19937 gen(32);
+    long fullRun = 0;
     int none = 0, all = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 13; ++round) {
         core::writeWholeFile(dir.file(core::MembersFileName), pristine);
         reopen();
+        const auto started = std::chrono::steady_clock::now();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -374,16 +381,26 @@ TEST_F(ImportFolder, ImportKilledAtRandomMomentsLeavesNoneOrAll) {
             const ImportResult result = importMembers(club, bytes, r);
             ::_exit(result.added == Imported ? 0 : 3);
         }
-        // Up to a little past what the import takes here, so some rounds finish.
-        ::usleep(std::uniform_int_distribution<unsigned>(0, 400000)(gen));
-        ::kill(child, SIGKILL);
+        if (round > 0) {
+            ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, fullRun * 13 / 10)(gen)));
+            ::kill(child, SIGKILL);
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (WIFEXITED(status)) ASSERT_EQ(WEXITSTATUS(status), 0);
+        if (round == 0) {
+            fullRun = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);  // an import that ran to its end added every member
+        }
 
         reopen();  // the start-up check, as the next program start would run it
         const int count = data->members.count();
         ASSERT_TRUE(count == Existing || count == Existing + Imported) << count;
+        if (round == 0) {
+            ASSERT_EQ(count, Existing + Imported);
+        }
         (count == Existing ? none : all) += 1;
         EXPECT_TRUE(data->memberIndex.agreesWith(data->members));
         const int probe = count == Existing ? 1 : 1000 + Imported;

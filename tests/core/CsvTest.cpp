@@ -51,7 +51,7 @@ TEST(CsvRead, EncodingFromMarkElseUtf8ElseWindows1252) {
         {"UTF-8 without a mark", "N,Name\n1,Ren\xC3\xA9\n", CsvEncoding::Utf8, "Ren\xC3\xA9"},
         {"plain ASCII", "N,Name\n1,Rene\n", CsvEncoding::Utf8, "Rene"},
         {"Windows-1252: not valid UTF-8", "N;Name\n1;Ren\xE9 \x80\n", CsvEncoding::Windows1252, "Ren\xC3\xA9 \xE2\x82\xAC"},
-        {"UTF-16 little-endian", std::string("\xFF\xFEN\0,\0N\0\n\0001\0,\0\xE9\0\n\0", 20), CsvEncoding::Utf16,
+        {"UTF-16 little-endian", std::string("\xFF\xFEN\0,\0N\0\n\0001\0,\0\xE9\0\n\0", 18), CsvEncoding::Utf16,
          "\xC3\xA9"},
     };
     for (const Case& c : cases) {
