@@ -17,6 +17,12 @@ PurgeKind purgeKindFromMode(std::string_view modeCode) {
     return modeCode == "G" ? PurgeKind::Courses : PurgeKind::Members;
 }
 
+std::string purgeQuestion(PurgeKind kind, int marked) {
+    const char* noun = kind == PurgeKind::Members ? "Member" : "Course";
+    if (marked <= 0) return std::string("No ") + noun + "s Marked. Remove Empty Records Only?";
+    return "Purge " + std::to_string(marked) + " Marked " + noun + (marked == 1 ? "?" : "s?");
+}
+
 namespace {
 
 std::string withRecordNumber(std::string line, int recordNo) { return line + " " + std::to_string(recordNo); }
