@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -60,6 +63,23 @@ public:
         EXPECT_EQ(help_.browser()->source().fragment(), name);
         checked_ << name;
         help_.close();
+    }
+
+    // Runs `open`, answering every modal dialog it raises: a dialog of the program is checked
+    // like a window first; each is then cancelled (a file dialog of the system only cancelled).
+    template <typename Open>
+    void openAnsweringDialogs(Open open) {
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            if (!qobject_cast<QFileDialog*>(dialog)) check(dialog);
+            dialog->reject();
+        });
+        timer.start();
+        open();
+        timer.stop();
     }
 
     const QStringList& sections() const { return sections_; }

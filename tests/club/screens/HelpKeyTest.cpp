@@ -91,8 +91,10 @@ TEST(HelpKey, EveryWindowOfTheClubProgramHasItsHelpAndF1OpensIt) {
         ASSERT_TRUE(item->isEnabled()) << "every item of the menu opens something in this build";
         ++items;
         const QSet<QWidget*> before = shownWindows();
-        item->trigger();
-        QCoreApplication::processEvents();
+        walk.openAnsweringDialogs([item] {
+            item->trigger();
+            QCoreApplication::processEvents();
+        });
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
         HelpedClub::closeAllBut(before);
         menu.showNormal();
@@ -112,7 +114,7 @@ TEST(HelpKey, EveryWindowOfTheClubProgramHasItsHelpAndF1OpensIt) {
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
         HelpedClub::closeAllBut(before);
     }
-    for (const char* name : {"ads", "mtn", "scr", "dsp", "adm", "gcr", "sup", "pgm", "sav", "skd", "rsv", "rtm",
+    for (const char* name : {"ads", "mtn", "scr", "dsp", "adm", "imp", "gcr", "sup", "pgm", "sav", "skd", "rsv", "rtm",
                              "tup", "sel", "shw"})
         EXPECT_TRUE(walk.checked().contains(name)) << name;
     // Kit windows that only a printer run opens.

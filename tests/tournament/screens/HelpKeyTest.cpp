@@ -79,8 +79,10 @@ TEST(HelpKey, EveryWindowOfTheTournamentProgramHasItsHelpAndF1OpensIt) {
         SCOPED_TRACE(item->objectName().toStdString());
         ++items;
         const QSet<QWidget*> before = shownWindows();
-        item->trigger();
-        QCoreApplication::processEvents();
+        walk.openAnsweringDialogs([item] {
+            item->trigger();
+            QCoreApplication::processEvents();
+        });
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
         closeAllBut(before);
         f.nav().showMain();
