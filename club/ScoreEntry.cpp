@@ -200,7 +200,7 @@ SavedPosting ScoreEntry::save(const Marks& marks) {
     round.courseRecord = courseRecord_;
     round.courseId = course_.CourseId;
     if (rules_ == handicap::Rules::Whs)
-        round.pcc = handicap::pccFor(ctx_.data.dataFolder(), core::dateKey(core::trimSpaces(marks.date)), course_.CourseId.str());
+        round.pcc = handicap::pccFor(ctx_.data.dataPath(""), core::dateKey(core::trimSpaces(marks.date)), course_.CourseId.str());
     const core::CourseRecord home = handicap::homeCourse(ctx_.data.courses);
     SavedPosting saved = saveRound(ctx_.data.members, memberRecord_, member_, round, home, rules_, ctx_.clock.today());
     if (saved.written) member_ = saved.posting.member;
