@@ -114,7 +114,7 @@ TEST(HelpKey, EveryWindowOfTheClubProgramHasItsHelpAndF1OpensIt) {
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
         HelpedClub::closeAllBut(before);
     }
-    for (const char* name : {"ads", "mtn", "scr", "dsp", "adm", "imp", "gcr", "sup", "pgm", "sav", "skd", "rsv", "rtm",
+    for (const char* name : {"ads", "mtn", "scr", "dsp", "adm", "imp", "pcc", "gcr", "sup", "pgm", "sav", "skd", "rsv", "rtm",
                              "tup", "sel", "shw"})
         EXPECT_TRUE(walk.checked().contains(name)) << name;
     // Kit windows that only a printer run opens.
