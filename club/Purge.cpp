@@ -91,9 +91,12 @@ int recordFromPurgeLine(std::string_view line) {
 std::vector<std::string> fillPurgeList(core::ClubData& data, PurgeKind kind) {
     std::vector<std::string> lines;
     if (kind == PurgeKind::Members) {
+        // Every member is visited: the file is seen in place, not read one member at a time.
+        const auto records = data.members.images(data.members.count());
         for (const auto& entry : data.memberIndex.byName) {
-            auto member = data.members.read(entry.recordNo);
-            if (!member) continue;  // an index entry pointing nowhere is passed over
+            // An index entry pointing nowhere is passed over.
+            if (entry.recordNo < 1 || entry.recordNo > records.count()) continue;
+            auto member = std::optional<core::MemberRecord>(core::MemberRecord::decode(records.image(entry.recordNo)));
             if (member->PurgeMark.bytes[0] != ' ') {
                 member->PurgeMark = " ";
                 data.members.write(entry.recordNo, *member);
