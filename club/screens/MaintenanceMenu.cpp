@@ -87,6 +87,13 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
         ctx_.modeCode = "ES";
         nav_.openScoresheet(ScoresheetUse::Edit);
     });
+    // Spreadsheet files: a whole membership in, members or score histories out.
+    addItem(membership, "&Import Members...", "importMembersItem", has(n.openMemberImport),
+            [this] { open("", nav_.openMemberImport); });
+    addItem(membership, "E&xport Members...", "exportMembersItem", has(n.exportMembers),
+            [this] { nav_.exportMembers(MemberExport::Members); });
+    addItem(membership, "Export Score &Histories...", "exportHistoriesItem", has(n.exportMembers),
+            [this] { nav_.exportMembers(MemberExport::ScoreHistories); });
     QMenu* memberReports = addMenu(membership, "&Display/Print", "membershipDisplayMenu");
     struct Report {
         const char* caption;
