@@ -303,7 +303,7 @@ bool DefaultSettingsScreen::save() {
         result = saveProgramSettings(ctx_.data, entries(), openedFolder_);
     }
     if (result.codeRefused) {
-        ctx_.prompts.tell(MaxCodeMessage);
+        ctx_.prompts.tell(operatorCodeMessage(result.codeCheck));
         code_->clear();
         code_->setFocus();
         return false;
