@@ -379,6 +379,7 @@ TEST(PostToMembersKilled, EveryRoundIsInTheHistoryExactlyOnce) {
     prepare(club.path());
     addMembers(club.path(), Players);
     std::map<int, int> clubRounds;
+    int betweenWrites = 0;  // kills that left a posting under way (its journal written, the player not marked)
     std::mt19937 random(20261214);
     for (int round = 0; round < Rounds; ++round) {
         enterRound(club.path(), Players, round);
@@ -388,6 +389,7 @@ TEST(PostToMembersKilled, EveryRoundIsInTheHistoryExactlyOnce) {
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 300000)(random)));
         ::kill(killed.pid, SIGKILL);
         finish(killed);
+        betweenWrites += core::fileExists(club.file(std::string(TournamentFile) + ".pst"));
         {
             core::ClubData data(club.path());
             ASSERT_TRUE(data.openDataFiles().ok());
@@ -419,6 +421,7 @@ TEST(PostToMembersKilled, EveryRoundIsInTheHistoryExactlyOnce) {
         }
         if (HasFailure()) break;
     }
+    RecordProperty("KilledWithAPostingUnderWay", betweenWrites);
 }
 
 namespace {
@@ -444,9 +447,11 @@ void expectOneWholeClub(const std::string& folder, const std::vector<const Backu
     ASSERT_TRUE(data.openDataFiles().ok()) << "kill " << kill;
     const int count = data.members.count();
     const BackupPlace* which = nullptr;
+    const auto first = data.members.read(1);
     for (const auto* c : clubs)
-        if (static_cast<int>(c->club.members.size()) == count) which = c;
-    ASSERT_TRUE(which) << "kill " << kill << ": " << count << " members belong to neither club";
+        if (first && !c->club.members.empty() && first->encode() == c->club.members[0].encode()) which = c;
+    ASSERT_TRUE(which) << "kill " << kill << ": the first member belongs to neither club";
+    ASSERT_EQ(count, static_cast<int>(which->club.members.size())) << "kill " << kill;
     for (int r = 1; r <= count; ++r)
         ASSERT_EQ(data.members.read(r)->encode(), which->club.members[static_cast<std::size_t>(r - 1)].encode())
             << "kill " << kill << ", record " << r;
@@ -480,11 +485,14 @@ void expectOneWholeClub(const std::string& folder, const std::vector<const Backu
 
 }  // namespace
 
-// A restore killed at any moment, alternating between two backups of different clubs: the next
-// start always finds one club whole, with indexes that fit it.
+// A restore killed at any moment, alternating between two backups of different clubs of the same
+// size (so the index files of one fit the members of the other): the next start always finds one
+// club whole, with indexes that fit it.
 TEST(RestoreKilled, TheNextStartHasOneWholeClubAndEveryLookupLandsRight) {
     constexpr int Kills = 30;
-    BackupPlace a(300, 3), b(120, 4);
+    BackupPlace a(300, 3), b(300, 4);
+    ASSERT_NE(a.club.members[0].encode(), b.club.members[0].encode());
+    int amongMoves = 0;
     TempDir club, logs;
     ASSERT_TRUE(club::writeSampleClub(club.path(), a.club));
     expectOneWholeClub(club.path(), {&a, &b}, -1);
@@ -496,7 +504,9 @@ TEST(RestoreKilled, TheNextStartHasOneWholeClubAndEveryLookupLandsRight) {
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 400000)(random)));
         ::kill(c.pid, SIGKILL);
         finish(c);
+        amongMoves += core::fileExists(club.file(core::RestoreListName));
         expectOneWholeClub(club.path(), {&a, &b}, kill);
         if (HasFailure()) break;
     }
+    RecordProperty("KilledAmongTheMoves", amongMoves);
 }
