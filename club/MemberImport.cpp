@@ -50,12 +50,19 @@ const std::vector<FieldSpelling>& spellings() {
     return table;
 }
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t b = 0, e = s.size();
     while (b < e && blank(s[b])) ++b;
     while (e > b && blank(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
+}
+std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }
+
+bool blankRow(const core::CsvTable& table, const core::CsvRow& row) {
+    for (std::size_t i = 0; i < row.count; ++i)
+        if (!trimmedView(table.field(row, i)).empty()) return false;
+    return true;
 }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -69,7 +76,7 @@ bool controlByte(unsigned char b) {
 // A text field as the membership screen stores it: line breaks and tabs inside the cell become
 // spaces, blanks at either end go, letters are upper case. Refused (a reason added) when the text
 // holds a character the member file cannot hold or is longer than the field.
-std::string recordText(const std::string& utf8, ImportField field, std::size_t width, std::vector<std::string>& reasons) {
+std::string recordText(std::string_view utf8, ImportField field, std::size_t width, std::vector<std::string>& reasons) {
     std::string flat;
     flat.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -103,10 +110,10 @@ std::string recordText(const std::string& utf8, ImportField field, std::size_t w
     return bytes;
 }
 
-std::string joined(const std::string& a, const std::string& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a + ", " + b;
+std::string joined(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    return std::string(a) + ", " + std::string(b);
 }
 
 // Sex by the codes and words clubs use; nullopt when the text is none of them.
@@ -249,10 +256,10 @@ ImportFile readImportFile(const std::vector<std::uint8_t>& bytes) {
     ImportFile file;
     file.table = core::readCsv(bytes);
     for (std::size_t r = 0; r < file.table.rows.size(); ++r) {
-        const auto& fields = file.table.rows[r].fields;
-        if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return trimmed(f).empty(); })) continue;
+        const core::CsvRow& row = file.table.rows[r];
+        if (blankRow(file.table, row)) continue;
         file.headerRow = static_cast<int>(r);
-        for (const auto& f : fields) file.headers.push_back(trimmed(f));
+        for (std::size_t i = 0; i < row.count; ++i) file.headers.push_back(trimmed(file.table.field(row, i)));
         break;
     }
     return file;
@@ -274,6 +281,10 @@ std::string ImportRefusal::text() const {
     return out;
 }
 
+core::MemberRecord ImportPlan::record(std::size_t i) const {
+    return core::MemberRecord::decode(images.data() + i * core::MemberRecord::RecordSize);
+}
+
 ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const core::ClubData& data,
                       core::Random& random) {
     ImportPlan plan;
@@ -289,14 +300,14 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
 
     std::vector<Candidate> candidates;
     const auto& rows = file.table.rows;
+    candidates.reserve(rows.size());
     for (std::size_t r = static_cast<std::size_t>(file.headerRow) + 1; r < rows.size(); ++r) {
         const core::CsvRow& row = rows[r];
         auto cell = [&](ImportField f) {
             const int c = columnOf(columns, f);
-            return c >= 0 && static_cast<std::size_t>(c) < row.fields.size() ? trimmed(row.fields[static_cast<std::size_t>(c)])
-                                                                             : std::string();
+            return c < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(c)));
         };
-        if (std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return trimmed(f).empty(); })) {
+        if (blankRow(file.table, row)) {
             ++plan.skipped;
             continue;
         }
@@ -305,7 +316,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         auto& why = c.reasons;
         if (row.unterminated) why.push_back("the file ends inside a quoted field that begins on this line");
 
-        const std::string number = cell(ImportField::Number);
+        const std::string number(cell(ImportField::Number));
         if (number.empty()) {
             if (!drawCodes) why.push_back("no Member No");
         } else if (number.find_first_not_of("0123456789") != std::string::npos) {
@@ -321,22 +332,22 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         }
 
         MemberEntries& e = c.entries;
-        core::MemberRecord widths;
-        e.lastName = recordText(cell(ImportField::LastName), ImportField::LastName, widths.LastName.size(), why);
-        if (e.lastName.empty() && trimmed(cell(ImportField::LastName)).empty()) why.push_back("no Last Name");
-        e.firstName = recordText(cell(ImportField::FirstName), ImportField::FirstName, widths.FirstName.size(), why);
+        using R = core::MemberRecord;
+        e.lastName = recordText(cell(ImportField::LastName), ImportField::LastName, decltype(R::LastName)::size(), why);
+        if (e.lastName.empty() && cell(ImportField::LastName).empty()) why.push_back("no Last Name");
+        e.firstName = recordText(cell(ImportField::FirstName), ImportField::FirstName, decltype(R::FirstName)::size(), why);
         // A second line or a province is joined before the length is judged, so the field named is
         // the one that cannot hold the whole.
         const std::string street = joined(cell(ImportField::Street), cell(ImportField::Street2));
-        e.street = recordText(street, ImportField::Street, widths.Street.size(), why);
+        e.street = recordText(street, ImportField::Street, decltype(R::Street)::size(), why);
         const std::string city = joined(cell(ImportField::City), cell(ImportField::State));
-        e.city = recordText(city, ImportField::City, widths.City.size(), why);
-        e.postalCode = recordText(cell(ImportField::PostalCode), ImportField::PostalCode, widths.PostalCode.size(), why);
-        e.phone1 = recordText(cell(ImportField::Phone1), ImportField::Phone1, widths.Phone1.size(), why);
-        e.phone2 = recordText(cell(ImportField::Phone2), ImportField::Phone2, widths.Phone2.size(), why);
+        e.city = recordText(city, ImportField::City, decltype(R::City)::size(), why);
+        e.postalCode = recordText(cell(ImportField::PostalCode), ImportField::PostalCode, decltype(R::PostalCode)::size(), why);
+        e.phone1 = recordText(cell(ImportField::Phone1), ImportField::Phone1, decltype(R::Phone1)::size(), why);
+        e.phone2 = recordText(cell(ImportField::Phone2), ImportField::Phone2, decltype(R::Phone2)::size(), why);
 
-        const std::string sexText = cell(ImportField::Sex);
-        const std::string classText = cell(ImportField::Class);
+        const std::string sexText(cell(ImportField::Sex));
+        const std::string classText(cell(ImportField::Class));
         std::optional<int> sex = sexText.empty() ? std::optional<int>() : sexOf(sexText);
         std::optional<int> cls = classText.empty() ? std::optional<int>() : classOf(classText);
         if (!sexText.empty() && !sex) why.push_back("unknown Sex " + quoted(sexText));
@@ -346,7 +357,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         e.sex = sex ? *sex : (cls && *cls == 1 ? 1 : 0);
         e.classCode = cls ? *cls : (e.sex == 1 ? 1 : 0);
 
-        const std::string leagues = cell(ImportField::Leagues);
+        const std::string leagues(cell(ImportField::Leagues));
         std::string letters;
         bool leaguesOk = true;
         for (char ch : leagues) {
@@ -361,7 +372,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
             for (std::size_t i = 0; i < letters.size(); ++i) e.leagues[i] = letters[i];
         }
 
-        const std::string indexCell = cell(ImportField::Index);
+        const std::string indexCell(cell(ImportField::Index));
         bool noIndex = true;
         const auto index = indexOf(indexCell, noIndex);
         if (!index) {
@@ -393,6 +404,8 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
 
     const core::CourseRecord home = handicap::homeCourse(data.courses);
     const handicap::Rules rules = handicap::rulesOf(data.settings);
+    plan.members.reserve(candidates.size());
+    plan.images.reserve(candidates.size() * core::MemberRecord::RecordSize);
     std::optional<CodeDraw> draw;
     int room = core::MaxRecords - data.members.count();
     for (Candidate& c : candidates) {
@@ -413,13 +426,13 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         }
         --room;
         c.entries.memberNumber = std::to_string(c.number);
-        ImportedMember m;
-        m.line = c.line;
-        m.numberDrawn = drawn;
-        takeEntries(m.record, c.entries, true);
-        if (c.index) m.record.HandicapIndex18 = core::toFloat32(*c.index);
-        setHandicapFigures(m.record, home, handicap::Kind::Eighteen, rules);
-        plan.members.push_back(std::move(m));
+        core::MemberRecord m;
+        takeEntries(m, c.entries, true);
+        if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
+        setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
+        const auto image = m.encode();
+        plan.images.insert(plan.images.end(), image.begin(), image.end());
+        plan.members.push_back({c.line, c.number, drawn});
     }
     return plan;
 }
@@ -443,37 +456,50 @@ ImportResult addImportedMembers(core::ClubData& data, const ImportPlan& plan) {
     if (!lock.held()) return notWritten();
     data.reloadMembers();
     const std::string path = data.dataPath(core::MembersFileName);
-    auto old = core::readWholeFile(path);
-    if (!old) return notWritten();
     const int count = data.members.count();
     constexpr std::size_t length = core::MemberRecord::RecordSize;
-    // A partial record at the end is not a member; the first new one takes its place, as an
-    // append would.
-    old->resize(static_cast<std::size_t>(count) * length);
 
     std::vector<bool> used(static_cast<std::size_t>(core::MaxRecords) + 1, false);
     for (const auto& entry : data.memberIndex.byNumber)
         if (entry.memberNumber > 0) used[static_cast<std::size_t>(entry.memberNumber)] = true;
-    std::vector<std::uint8_t> bytes = std::move(*old);
-    bytes.reserve(bytes.size() + plan.members.size() * length);
+    std::vector<bool> take(plan.members.size(), false);
     int room = core::MaxRecords - count;
-    for (const ImportedMember& m : plan.members) {
-        const int number = m.record.MemberNumber;
-        if (number <= 0 || used[static_cast<std::size_t>(number)] || room <= 0) {
+    for (std::size_t i = 0; i < plan.members.size(); ++i) {
+        const ImportedMember& m = plan.members[i];
+        if (m.number <= 0 || used[static_cast<std::size_t>(m.number)] || room <= 0) {
             result.refused.push_back({m.line, {room <= 0 ? "the member file is full (32767 members)"
-                                                         : "Member No " + std::to_string(number) + " is in use"}});
+                                                         : "Member No " + std::to_string(m.number) + " is in use"}});
             continue;
         }
-        used[static_cast<std::size_t>(number)] = true;
+        used[static_cast<std::size_t>(m.number)] = true;
+        take[i] = true;
         --room;
-        const auto image = m.record.encode();
-        bytes.insert(bytes.end(), image.begin(), image.end());
         ++result.added;
     }
     if (result.added == 0) {
         result.message = "No Members To Import!";
         return result;
     }
+
+    // The new members.txt: its records as they are, then the new ones. An empty club taking every
+    // member of the plan writes the plan's records as they stand, without a copy.
+    std::vector<std::uint8_t> joined;
+    const bool asPlanned = count == 0 && result.added == static_cast<int>(plan.members.size());
+    if (!asPlanned) {
+        auto old = core::readWholeFile(path);
+        if (!old) return notWritten();
+        // A partial record at the end is not a member; the first new one takes its place, as an
+        // append would.
+        old->resize(static_cast<std::size_t>(count) * length);
+        joined = std::move(*old);
+        joined.reserve(joined.size() + static_cast<std::size_t>(result.added) * length);
+        for (std::size_t i = 0; i < plan.members.size(); ++i) {
+            if (!take[i]) continue;
+            const auto* image = plan.images.data() + i * length;
+            joined.insert(joined.end(), image, image + length);
+        }
+    }
+    const std::vector<std::uint8_t>& bytes = asPlanned ? plan.images : joined;
 
     // Without index files the next start rebuilds them from the members.txt it finds, so a stop
     // anywhere from here on leaves nothing that disagrees: members.txt is the old or the new one.

@@ -50,8 +50,8 @@ ImportFile readImportFile(const std::vector<std::uint8_t>& bytes);
 ColumnMap suggestColumns(const std::vector<std::string>& headers);
 
 struct ImportedMember {
-    int line = 0;  // file line the member's row starts on
-    core::MemberRecord record;
+    int line = 0;              // file line the member's row starts on
+    int number = 0;            // member number
     bool numberDrawn = false;  // the file gave none; drawn as the settings say
 };
 
@@ -64,9 +64,14 @@ struct ImportRefusal {
 
 struct ImportPlan {
     std::vector<ImportedMember> members;  // in file order
+    // Their records as members.txt will hold them, one after another: adding them is one write.
+    std::vector<std::uint8_t> images;
     std::vector<ImportRefusal> refused;   // in file order
     int skipped = 0;                      // lines of nothing but separators
     std::string problem;                  // why nothing in the file can be taken (no header, no name column)
+
+    // Member i of members as it will be stored.
+    core::MemberRecord record(std::size_t i) const;
 };
 
 // Every line after the header checked against the club as it is now (numbers in use, the codes

@@ -7,6 +7,7 @@
 
 #include "core/Dates.h"
 #include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/SafeFile.h"
 
 namespace club {
@@ -98,8 +99,12 @@ std::vector<std::string> fillPurgeList(core::ClubData& data, PurgeKind kind) {
             if (entry.recordNo < 1 || entry.recordNo > records.count()) continue;
             auto member = std::optional<core::MemberRecord>(core::MemberRecord::decode(records.image(entry.recordNo)));
             if (member->PurgeMark.bytes[0] != ' ') {
-                member->PurgeMark = " ";
-                data.members.write(entry.recordNo, *member);
+                // Only the mark is cleared, on the record as it is under the lock.
+                core::changeMember(data.members, entry.recordNo, [](core::MemberRecord& m) {
+                    if (m.PurgeMark.bytes[0] == ' ') return false;
+                    m.PurgeMark = " ";
+                    return true;
+                });
             }
             if (member->MemberNumber > 0) lines.push_back(memberPurgeLine(*member, entry.recordNo));
         }

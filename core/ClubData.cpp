@@ -10,6 +10,7 @@
 
 #include "core/Journal.h"
 #include "core/SafeFile.h"
+#include "core/StagedFiles.h"
 
 namespace core {
 
@@ -132,6 +133,11 @@ bool teeIndexFrom(TeeTimeIndex& index, const RecordFile<TeeTimeRecord>& teeTimes
 }  // namespace
 
 StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
+    // A restore cut short while it put its files in place is finished first (settings.txt may be
+    // one of them), and every index is then built from the restored record files, never taken
+    // from index files that may belong to the club restored over.
+    const MoveList restore = finishMoveList(workPath(RestoreListName));
+    if (restore != MoveList::None) indexFiles = IndexFiles::RebuildAll;
     const bool rebuildAll = indexFiles == IndexFiles::RebuildAll;
     // 1. Settings always come from the working folder.
     if (int err = openOnce(settingsFile, workPath(SettingsFileName))) return failure(err);
@@ -139,6 +145,9 @@ StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
     // 2.
     dataFolder_ = dataFolderFrom(settings.HostDir.str());
     if (hostDirUnusable(settings.HostDir.str())) return failure(EINVAL);
+    // What rewrites of a program that died left behind: temporaries as large as the file.
+    removeStaleTemporaries(workPath(""), restore == MoveList::Incomplete);
+    if (dataPath("") != workPath("")) removeStaleTemporaries(dataPath(""), restore == MoveList::Incomplete);
     // 3.
     if (int err = openOnce(members, dataPath(MembersFileName))) return failure(err);
     if (int err = openOnce(courses, dataPath(CoursesFileName))) return failure(err);
@@ -171,6 +180,8 @@ StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
     // 10, 11.
     if (teeIndexFrom(teeTimeIndex, teeTimes, bookings, teeFile) || (bookings <= 0 && !teeFile))
         rewriteTeeTimeIndexFile();
+    // Every file of the restore is in place and every index built from it: the list has done its work.
+    if (restore == MoveList::Finished) removeMoveList(workPath(RestoreListName));
     return {};
 }
 

@@ -134,29 +134,41 @@ int isSpaceNotTab(unsigned char c) { return c == ' '; }
 
 struct Collector {
     CsvTable* table;
-    CsvRow row;
-    int breaks = 0;   // line breaks inside the fields of the row so far
-    int line = 0;     // the physical line being fed
+    std::size_t fields = 0;  // fields of the row so far
+    int breaks = 0;          // line breaks inside the fields of the row so far
+    int line = 0;            // the physical line being fed
     bool unterminated = false;
 };
 
 void onField(void* data, std::size_t size, void* context) {
     auto* c = static_cast<Collector*>(context);
-    std::string field(static_cast<const char*>(data), size);
+    std::string_view field(static_cast<const char*>(data), size);
     c->breaks += lineBreaks(field);
-    c->row.fields.push_back(std::move(field));
+    c->table->text.append(field);
+    c->table->ends.push_back(c->table->text.size());
+    ++c->fields;
 }
 
 void onRow(int, void* context) {
     auto* c = static_cast<Collector*>(context);
-    c->row.line = c->line - c->breaks;
-    c->row.unterminated = c->unterminated;
-    c->table->rows.push_back(std::move(c->row));
-    c->row = CsvRow{};
+    CsvRow row;
+    row.line = c->line - c->breaks;
+    row.first = c->table->ends.size() - c->fields;
+    row.count = c->fields;
+    row.unterminated = c->unterminated;
+    c->table->rows.push_back(row);
+    c->fields = 0;
     c->breaks = 0;
 }
 
 }  // namespace
+
+std::vector<std::string> CsvTable::fields(std::size_t row) const {
+    std::vector<std::string> out;
+    const CsvRow& r = rows.at(row);
+    for (std::size_t i = 0; i < r.count; ++i) out.emplace_back(field(r, i));
+    return out;
+}
 
 const char* encodingName(CsvEncoding encoding) {
     switch (encoding) {
@@ -197,7 +209,10 @@ CsvTable readCsv(std::string_view bytes) {
     }
     csv_set_delim(&parser, static_cast<unsigned char>(table.separator));
     csv_set_space_func(&parser, table.separator == '\t' ? isSpaceNotTab : isSpace);
-    Collector collector{&table, {}, 0, 0, false};
+    Collector collector{&table, 0, 0, 0, false};
+    // The fields take at most what the file holds, and there are fewer fields than bytes.
+    table.text.reserve(text.size());
+    table.ends.reserve(text.size() / 2 + 16);  // address space only: pages are touched as used
     // Fed a line at a time, so a row's last line is the one being fed when the row ends; its
     // first line is that less the line breaks inside its quoted fields.
     for (std::size_t from = 0; from < text.size() && !table.failed;) {

@@ -14,17 +14,32 @@ namespace core {
 enum class CsvEncoding { Utf8, Utf16, Windows1252 };
 
 struct CsvRow {
-    int line = 0;                     // file line (from 1) the row starts on
-    std::vector<std::string> fields;  // UTF-8, as the file holds them (quotes undone)
-    bool unterminated = false;        // the file ends inside this row's quoted field
+    int line = 0;               // file line (from 1) the row starts on
+    std::size_t first = 0;      // its first field in the table's field list
+    std::size_t count = 0;      // how many fields it has
+    bool unterminated = false;  // the file ends inside this row's quoted field
 };
 
+// The fields of all rows are kept end to end in one text (a large file is a few allocations, not
+// one per field); a row names its stretch of them.
 struct CsvTable {
     CsvEncoding encoding = CsvEncoding::Utf8;
     bool byteOrderMark = false;
     char separator = ',';
     std::vector<CsvRow> rows;  // every row, the header included; lines of nothing are not rows
     bool failed = false;       // the parser gave up (out of memory); rows then holds what came before
+
+    // Field i of a row (UTF-8, as the file holds it, quotes undone); empty past the row's end.
+    std::string_view field(const CsvRow& row, std::size_t i) const {
+        if (i >= row.count) return {};
+        const std::size_t n = row.first + i;
+        const std::size_t begin = n == 0 ? 0 : ends[n - 1];
+        return std::string_view(text).substr(begin, ends[n] - begin);
+    }
+    std::vector<std::string> fields(std::size_t row) const;
+
+    std::string text;               // every field's bytes, one after another
+    std::vector<std::size_t> ends;  // where each field ends in text
 };
 
 // The encoding is taken from a byte-order mark, else UTF-8 when the bytes are valid UTF-8, else

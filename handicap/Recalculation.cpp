@@ -5,10 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "handicap/CourseHandicap.h"
 #include "handicap/Esc.h"
 #include "handicap/StandardRatings.h"
+#include "handicap/WhsMember.h"
 
 namespace handicap {
 
@@ -274,6 +276,10 @@ void updateAverages(core::MemberRecord& m, Kind kind) {
 
 void recalculate(core::MemberRecord& m, const core::CourseRecord& home, Kind kind, Rules rules, core::Date today,
                  Variant variant) {
+    if (rules == Rules::Whs) {
+        whs::recalculate(m, home, today, variant);
+        return;
+    }
     const bool tournamentProgram = variant == Variant::Tournament;
     clearNonNumbers(m);
     orderHistoryByDate(m);
@@ -308,10 +314,11 @@ void recalculate(core::MemberRecord& m, const core::CourseRecord& home, Kind kin
 
 bool recalculateMember(core::RecordFile<core::MemberRecord>& members, int recordNumber, const core::CourseRecord& home,
                        Kind kind, Rules rules, core::Date today, Variant variant) {
-    auto member = members.read(recordNumber);
-    if (!member) return false;
-    recalculate(*member, home, kind, rules, today, variant);
-    return members.write(recordNumber, *member);
+    return core::changeMember(members, recordNumber, [&](core::MemberRecord& member) {
+               recalculate(member, home, kind, rules, today, variant);
+               return true;
+           })
+        .written();
 }
 
 }  // namespace handicap

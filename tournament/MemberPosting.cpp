@@ -1,13 +1,16 @@
 #include "tournament/MemberPosting.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Differential.h"
 #include "handicap/Recalculation.h"
 #include "handicap/RoundPosting.h"
+#include "handicap/WhsMember.h"
 
 namespace tournament {
 
@@ -31,6 +34,80 @@ handicap::NineRating ninth(const CourseSettingRecord& s, bool ladies, std::size_
 
 double halfRoundDifferential(double score, const handicap::NineRating& nine) {
     return handicap::differential(score, nine);
+}
+
+namespace whs = handicap::whs;
+
+}  // namespace
+
+whs::TeeRating settingTee(const CourseSettingRecord& s, bool ladiesRating, const HoleArray& pars, std::size_t part) {
+    const auto& rating = ladiesRating ? s.LadyRating : s.MenRating;
+    const auto& slope = ladiesRating ? s.LadySlope : s.MenSlope;
+    whs::TeeRating t;
+    const std::size_t first = part == 1 ? 9 : 0, holes = part == 2 ? 18 : 9;
+    for (std::size_t h = first; h < first + holes; ++h) t.par += pars[h];
+    if (part == 2 && slope[2] < 1) {
+        // No 18-hole figures: the two nines together.
+        t.courseRating = whs::tenthsOf(rating[0]) + whs::tenthsOf(rating[1]);
+        t.slope = static_cast<int>(whs::roundHalfUp(slope[0] + slope[1], 2));
+        return t;
+    }
+    t.courseRating = whs::tenthsOf(rating[part]);
+    t.slope = slope[part];
+    return t;
+}
+
+namespace {
+
+// The round as the World Handicap System posts it: every hole limited at net double bogey for the
+// course handicap of the morning's index at the attached setting, strokes by its stroke indexes.
+void postUnderWhs(MemberPost& out, const PlayerRecord& player, const CourseSettingRecord& setting,
+                  const MemberUpdateChoices& choices, PlayedPart part, core::Date today) {
+    core::MemberRecord& m = out.member;
+    const bool ladiesPars = ladiesOf(player.Sex);
+    const HoleArray& pars = ladiesPars ? setting.LadyPar : setting.MenPar;
+    const HoleArray& strokeIndex = ladiesPars ? setting.LadyHcpHole : setting.MenHcpHole;
+    const std::size_t which = part == PlayedPart::Front ? 0 : part == PlayedPart::Back ? 1 : 2;
+    const whs::TeeRating tee = settingTee(setting, ladiesOf(m.Sex), pars, which);
+    const std::string date = core::dateText(today);
+    const std::optional<whs::Tenths> morning = whs::indexInForceOn(m, core::dateKey(today));
+
+    const bool full = part == PlayedPart::Full;
+    const std::size_t first = which == 1 ? 9 : 0, holes = full ? 18 : 9;
+    int courseHcp = 0;
+    if (morning && tee.slope > 0)
+        courseHcp = full ? whs::courseHandicap(*morning, tee) : whs::nineHoleCourseHandicap(*morning, tee);
+    std::vector<int> indexes;
+    for (std::size_t h = first; h < first + holes; ++h) indexes.push_back(strokeIndex[h]);
+    const std::vector<int> ranks = whs::nineRanks(indexes);
+    std::vector<whs::HoleResult> results;
+    int gross = 0;
+    for (std::size_t h = first; h < first + holes; ++h) {
+        const int rank = ranks[h - first];
+        results.push_back({pars[h], whs::strokesReceived(courseHcp, rank, static_cast<int>(holes)), player.HoleScore[h]});
+        if (player.HoleScore[h] > 0) gross += player.HoleScore[h];
+    }
+    const int adjusted = whs::adjustedGrossScore(results, morning.has_value()).value_or(gross);
+    out.adjustedScore = adjusted;
+
+    whs::Played played;
+    played.eighteen = full;
+    played.standAlone = choices.postAs == PostAs::NineHole;
+    played.tee = tee;
+    played.adjustedScore = adjusted;
+    played.pcc = choices.pcc;
+    played.round.date = date;
+    played.round.courseId = TournamentCourseId;
+    played.round.putts = player.TotalPutts > 0 ? player.TotalPutts : 0;
+    played.round.flag = choices.postAs == PostAs::Tournament ? 'T' : choices.postAs == PostAs::Away ? 'A' : ' ';
+    const whs::PostingResult r = whs::post(m, played, core::CourseRecord{}, today, handicap::Variant::Tournament);
+    if (r.posted == whs::Posted::Held) {
+        out.outcome = MemberPostOutcome::Held;
+        return;
+    }
+    out.kind = r.posted == whs::Posted::Nine ? handicap::Kind::Nine : handicap::Kind::Eighteen;
+    out.differential = handicap::storedDifferential(r.differential / 10.0);
+    out.outcome = MemberPostOutcome::Posted;
 }
 
 }  // namespace
@@ -90,6 +167,10 @@ MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& pl
     if (choices.ringerboard)
         for (std::size_t h = 0; h < player.HoleScore.size(); ++h) handicap::lowerRinger(m, h, player.HoleScore[h]);
 
+    if (rules == handicap::Rules::Whs) {
+        postUnderWhs(out, player, setting, choices, part, today);
+        return out;
+    }
     const HoleArray& pars = ladiesOf(player.Sex) ? setting.LadyPar : setting.MenPar;
     const int a = postedGross(player.HoleScore) - strokeControlRemoved(rules, player.HoleScore, pars, player.EscLimit);
     out.adjustedScore = a;
@@ -159,7 +240,8 @@ PostedState postedState(const TournamentData& data) {
 
 namespace {
 
-constexpr std::size_t JournalBodySize = 4 + core::MemberRecord::RecordSize;
+// Member record number, then the member as it was before the write and as it was written.
+constexpr std::size_t JournalBodySize = 4 + 2 * core::MemberRecord::RecordSize;
 
 void put32(std::uint8_t* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -182,13 +264,50 @@ bool markPosted(TournamentData& data, int record) {
 
 std::string postingJournalPath(const TournamentData& data) { return data.path(data.tournamentName()) + ".pst"; }
 
-std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& member) {
+std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& before,
+                                              const core::MemberRecord& after) {
     std::vector<std::uint8_t> body(JournalBodySize);
     put32(body.data(), static_cast<std::uint32_t>(memberRecord));
-    const auto image = member.encode();
-    std::memcpy(body.data() + 4, image.data(), image.size());
+    const auto was = before.encode();
+    const auto now = after.encode();
+    std::memcpy(body.data() + 4, was.data(), was.size());
+    std::memcpy(body.data() + 4 + was.size(), now.data(), now.size());
     return core::journalImage(playerRecord, body.data(), body.size());
 }
+
+namespace {
+
+// One round of the history, as much of it as tells a tournament round from any other.
+bool sameRound(const core::MemberRecord& a, int i, const core::MemberRecord& b, int j) {
+    const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+    return a.Score[si] == b.Score[sj] && std::bit_cast<std::uint32_t>(a.Differential[si]) == std::bit_cast<std::uint32_t>(b.Differential[sj]) &&
+           a.ScoreDate[si].bytes == b.ScoreDate[sj].bytes && a.ScoreFlag[si].bytes == b.ScoreFlag[sj].bytes &&
+           a.ScoreCourseId[si].bytes == b.ScoreCourseId[sj].bytes && a.Putts[si] == b.Putts[sj];
+}
+
+int roundsLike(const core::MemberRecord& m, const core::MemberRecord& of, int slot) {
+    int n = 0;
+    for (int i = 0; i < core::HistorySlots; ++i) n += m.Score[static_cast<std::size_t>(i)] != 0 && sameRound(m, i, of, slot);
+    return n;
+}
+
+bool sameHeldNine(const core::MemberRecord& a, const core::MemberRecord& b) {
+    return a.HeldNineScore == b.HeldNineScore && a.HeldNineRating == b.HeldNineRating &&
+           a.HeldNineSlope == b.HeldNineSlope && a.HeldNinePutts == b.HeldNinePutts;
+}
+
+// Whether the member as it is now carries what the interrupted write put there. Another computer
+// may have changed the record since (posted a club round, booked a tee time), so the whole record
+// is not compared: a posted round is looked for in the history (by its date, flag, differential,
+// score, putts and course), and counted, so that an older identical round does not pass for it;
+// a held nine is looked for in the held fields.
+bool carriesPosting(const core::MemberRecord& now, const core::MemberRecord& before, const core::MemberRecord& after) {
+    const bool roundAdded = after.Score[0] != 0 && (after.Games18 != before.Games18 || after.Games9 != before.Games9);
+    if (roundAdded) return roundsLike(now, after, 0) > roundsLike(before, after, 0);
+    return after.HeldNineScore > 0 && sameHeldNine(now, after);
+}
+
+}  // namespace
 
 bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::MemberRecord>& members) {
     const std::string path = postingJournalPath(data);
@@ -202,8 +321,13 @@ bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::
         const int memberRecord = static_cast<int>(get32(entry->image.data()));
         const std::optional<core::MemberRecord> now = members.read(memberRecord);
         if (now) {
-            const auto image = now->encode();
-            if (std::memcmp(image.data(), entry->image.data() + 4, image.size()) == 0)
+            constexpr std::size_t length = core::MemberRecord::RecordSize;
+            core::MemberRecord::Image was{}, wrote{};
+            std::memcpy(was.data(), entry->image.data() + 4, length);
+            std::memcpy(wrote.data(), entry->image.data() + 4 + length, length);
+            const core::MemberRecord before = core::MemberRecord::decode(was);
+            const core::MemberRecord after = core::MemberRecord::decode(wrote);
+            if (now->MemberNumber == after.MemberNumber && carriesPosting(*now, before, after))
                 marked = markPosted(data, entry->recordNo);
         }
     }
@@ -236,28 +360,37 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
             ++result.passedOver;
             continue;
         }
-        core::SharedWriteLock lock(core::folderOf(members.path()));
-        const std::optional<core::MemberRecord> member = members.read(*memberRecord);
-        if (!member || member->MemberNumber != player->MemberNumber) {
+        // The round goes onto the member as the record is under the lock; the posting journal
+        // is written there too, just before the member, so that it always tells the truth.
+        bool otherMember = false, journalFailed = false;
+        MemberPost post;
+        const core::MemberWrite write = core::changeMember(members, *memberRecord, [&](core::MemberRecord& member) {
+            if (member.MemberNumber != player->MemberNumber) {
+                otherMember = true;
+                return false;
+            }
+            post = postToMember(member, *player, setting, choices, rules, today);
+            if (!post.changed()) return false;
+            if (!core::replaceFile(journal, postingJournalImage(e.record, *memberRecord, member, post.member))) {
+                journalFailed = true;
+                return false;
+            }
+            member = post.member;
+            return true;
+        });
+        if (write.outcome == core::MemberWriteOutcome::NoRecord || otherMember) {
             if (!markPosted(data, e.record)) return result.failed = true, result;
             ++result.passedOver;
             continue;
         }
-        const MemberPost post = postToMember(*member, *player, setting, choices, rules, today);
-        if (post.outcome == MemberPostOutcome::NoSlope) {
-            ++result.noSlope;
+        if (journalFailed) return result.failed = true, result;
+        if (write.outcome == core::MemberWriteOutcome::Refused) {
+            ++(post.outcome == MemberPostOutcome::NoSlope ? result.noSlope : result.totalOnly);
             continue;
         }
-        if (post.outcome == MemberPostOutcome::TotalOnly) {
-            ++result.totalOnly;
-            continue;
-        }
-        if (!core::replaceFile(journal, postingJournalImage(e.record, *memberRecord, post.member)))
-            return result.failed = true, result;
-        if (!core::writeJournaled(members, *memberRecord, post.member)) {
-            core::removeFile(journal);
-            return result.failed = true, result;
-        }
+        // A failed write may still be finished from the member's own journal by whoever takes the
+        // lock next, so the posting journal stays: the next update looks in the history.
+        if (!write.written()) return result.failed = true, result;
         // Should marking fail, the journal stays: the next update marks the player instead of
         // posting the round a second time.
         if (!markPosted(data, e.record)) return result.failed = true, result;
@@ -335,10 +468,16 @@ bool handicapFromMember(PlayerRecord& p, const core::MemberRecord& m, HoleSelect
         index = i9;
         if (index == 0 && !exclusive) index = core::roundHalfEven((i18 / 2 + 0.01) * 10) / 10;
     }
+    const int sex = p.Sex == 1 ? 1 : 0;
+    if (handicap::rulesOfSwitch(settings.UsgaRules.bytes[0]) == handicap::Rules::Whs) {
+        // A playing handicap takes the allowance on the unrounded course handicap, once.
+        p.Handicap = core::toInt16(tournamentHandicap(index, selector, setting, sex, settings));
+        p.HandicapIndex = core::toFloat32(index);
+        return true;
+    }
     TournamentSettingsRecord whole = settings;
     whole.MenPercent = 100;
     whole.LadiesPercent = 100;
-    const int sex = p.Sex == 1 ? 1 : 0;
     const int handicap = tournamentHandicap(index, selector, setting, sex, whole);
     p.Handicap = core::toInt16(applyPercent(handicap, percentFor(settings, sex)));
     p.HandicapIndex = core::toFloat32(index);

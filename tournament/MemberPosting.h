@@ -18,6 +18,7 @@
 #include "core/MemberRecord.h"
 #include "core/RecordFile.h"
 #include "handicap/Rules.h"
+#include "handicap/Whs.h"
 #include "tournament/Players.h"
 #include "tournament/Records.h"
 #include "tournament/Strokes.h"
@@ -42,7 +43,14 @@ enum class PostAs { Plain, NineHole, Tournament, Away };
 struct MemberUpdateChoices {
     PostAs postAs = PostAs::Plain;
     bool ringerboard = false;
+    int pcc = 0;  // World Handicap System: the day's PCC
 };
+
+// A part of the attached setting (0 front, 1 back, 2 the 18 holes) as the World Handicap System
+// takes it: ratings of the member's sex, the given pars; 18 holes without figures of their own
+// are the two nines together.
+handicap::whs::TeeRating settingTee(const CourseSettingRecord& setting, bool ladiesRating, const HoleArray& pars,
+                                    std::size_t part);
 
 // Which holes were played, from holes 9 and 18.
 enum class PlayedPart { None, Full, Front, Back };
@@ -96,10 +104,13 @@ struct MemberUpdate {
 
 // The journal that ties a member write to its player's mark, beside the tournament file.
 std::string postingJournalPath(const TournamentData& data);
-std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& member);
-// Finishes an update a dead program left: a player whose member already holds the new record is
-// marked posted; otherwise the journal is dropped (the member was never written). True when a
-// player was marked.
+// The member as it was before the write and as the write left it.
+std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& before,
+                                              const core::MemberRecord& after);
+// Finishes an update a dead program left: a player whose member already carries the round (found
+// in the history by its date, flag, differential and score, or as the held nine) is marked posted,
+// whatever else was written to the member since; otherwise the journal is dropped (the member was
+// never written). True when a player was marked.
 bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::MemberRecord>& members);
 
 // The posting pass, players in GrossScoreIndex order (lowest gross first), those without a gross

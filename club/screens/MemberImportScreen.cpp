@@ -45,8 +45,9 @@ QString counted(std::size_t n, const char* what) {
     return QString("%1 %2%3").arg(n).arg(what).arg(n == 1 ? "" : "s");
 }
 
-QStringList previewRow(const ImportedMember& m) {
-    const core::MemberRecord& r = m.record;
+QStringList previewRow(const ImportPlan& plan, std::size_t i) {
+    const ImportedMember& m = plan.members[i];
+    const core::MemberRecord r = plan.record(i);
     return {QString::number(r.MemberNumber) + (m.numberDrawn ? " *" : ""),
             ui::fromRecordTrimmed(r.LastName.str()),
             ui::fromRecordTrimmed(r.FirstName.str()),
@@ -196,7 +197,7 @@ void MemberImportScreen::replan() {
     const int shown = std::min<int>(PreviewRows, static_cast<int>(plan_.members.size()));
     preview_->setRowCount(shown);
     for (int r = 0; r < shown; ++r) {
-        const QStringList cells = previewRow(plan_.members[static_cast<std::size_t>(r)]);
+        const QStringList cells = previewRow(plan_, static_cast<std::size_t>(r));
         for (int c = 0; c < cells.size(); ++c) preview_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     preview_->resizeColumnsToContents();

@@ -256,9 +256,9 @@ TEST_F(ImportFolder, NumbersAreDrawnAsTheSettingsSayWhenTheFileHasNone) {
     EXPECT_TRUE(p.members[0].numberDrawn);
     EXPECT_FALSE(p.members[1].numberDrawn);
     // 0.5 gives 550 (in use), 0.5 again, then 0.0 gives 100 (the file's), then 0.999 gives 999.
-    EXPECT_EQ(p.members[0].record.MemberNumber, 999);
+    EXPECT_EQ(p.record(0).MemberNumber, 999);
     // Draws that keep missing (0.5 from here on) fall back to the lowest free code.
-    EXPECT_EQ(p.members[2].record.MemberNumber, 101);
+    EXPECT_EQ(p.record(2).MemberNumber, 101);
     const auto all = stored();
     EXPECT_EQ(byNumber(all, 999).LastName.trimmed(), "ALPHA");
     EXPECT_EQ(byNumber(all, 100).LastName.trimmed(), "BETA");

@@ -7,6 +7,7 @@
 
 #include "club/ProgramSettings.h"
 #include "core/RecordFile.h"
+#include "handicap/Rules.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -132,6 +133,39 @@ TEST(ProgramSettingsSave, SavedValuesShowAgainAsTyped) {
     EXPECT_TRUE(shown.hideDesktop && shown.usga && shown.hints);
 }
 
+// The rule set is one switch byte: "Y" USGA, "N" RCGA as they always were, "W" the World
+// Handicap System. A club that keeps USGA or RCGA saves the very bytes it saved before.
+TEST(ProgramSettingsSave, RuleSetChoiceKeepsTheOlderSwitchBytes) {
+    struct Case {
+        bool usga, whs;
+        char stored;
+        handicap::Rules rules;
+    };
+    const Case cases[] = {{true, false, 'Y', handicap::Rules::Usga},
+                          {false, false, 'N', handicap::Rules::Rcga},
+                          {false, true, 'W', handicap::Rules::Whs},
+                          {true, true, 'W', handicap::Rules::Whs}};
+    for (const Case& c : cases) {
+        SettingsRecord s = SettingsRecord::blank();
+        auto typed = everythingChanged();
+        typed.usga = c.usga;
+        typed.whs = c.whs;
+        applyProgramSettings(typed, s);
+        EXPECT_EQ(s.UsgaRules.bytes[0], c.stored);
+        EXPECT_EQ(handicap::rulesOf(s), c.rules);
+        const auto shown = programSettingsShown(s);
+        EXPECT_EQ(shown.whs, c.whs);
+        EXPECT_EQ(shown.usga, c.usga && !c.whs);
+        // Saving the screen again as shown stores the same byte.
+        SettingsRecord again = s;
+        applyProgramSettings(shown, again);
+        EXPECT_EQ(again.encode(), s.encode());
+    }
+    // A file written before the third choice existed reads as it did: blank and "N" are RCGA.
+    EXPECT_EQ(handicap::rulesOf(SettingsRecord::blank()), handicap::Rules::Rcga);
+    EXPECT_FALSE(programSettingsShown(SettingsRecord::blank()).whs);
+}
+
 TEST(ProgramSettingsSave, HostDirectoryGetsItsClosingSeparator) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
@@ -164,6 +198,24 @@ TEST(ProgramSettingsSave, CodeOfNineCharactersIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(result.codeRefused);
     EXPECT_TRUE(bytesOf(dir.file("settings.txt")).empty());
     EXPECT_FALSE(operatorCodeTooLong(" 12345678 "));
+}
+
+// The access screen takes a code sorting below "1" for no code: whatever screen calls the save,
+// such a code is never stored.
+TEST(ProgramSettingsSave, ACodeBeginningWithZeroIsRefusedAndNothingIsWritten) {
+    for (const char* code : {"0", "0123", " 0999 ", "-12"}) {
+        TempDir dir;
+        ClubData data(dir.path());
+        ASSERT_TRUE(data.openDataFiles().ok());
+        std::string opened = hostDirShown(data.settings);
+        auto entries = everythingChanged();
+        entries.operatorCode = code;
+        const auto result = saveProgramSettings(data, entries, opened);
+        EXPECT_TRUE(result.codeRefused) << code;
+        EXPECT_EQ(result.codeCheck, OperatorCodeCheck::LeavesMaintenanceOpen) << code;
+        EXPECT_TRUE(bytesOf(dir.file("settings.txt")).empty()) << code;
+        EXPECT_NE(data.settings.OperatorCode.trimmed(), core::trimSpaces(code)) << code;
+    }
 }
 
 TEST(ProgramSettingsSave, SavedCodeIsWhatTheAccessScreenCompares) {

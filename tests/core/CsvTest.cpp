@@ -13,7 +13,7 @@ using core::readCsv;
 
 namespace {
 
-std::vector<std::string> fields(const core::CsvTable& t, std::size_t row) { return t.rows.at(row).fields; }
+std::vector<std::string> fields(const core::CsvTable& t, std::size_t row) { return t.fields(row); }
 
 TEST(CsvRead, SpreadsheetExportWithQuotedSeparatorsAndLineBreaks) {
     // As a spreadsheet saves it: CRLF lines, quotes only where needed, an address of two lines,
@@ -59,8 +59,8 @@ TEST(CsvRead, EncodingFromMarkElseUtf8ElseWindows1252) {
         const core::CsvTable t = readCsv(c.bytes);
         EXPECT_EQ(t.encoding, c.encoding);
         ASSERT_EQ(t.rows.size(), 2u);
-        ASSERT_EQ(t.rows[1].fields.size(), 2u);
-        EXPECT_EQ(t.rows[1].fields[1], c.name);
+        ASSERT_EQ(t.rows[1].count, 2u);
+        EXPECT_EQ(t.field(t.rows[1], 1), c.name);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(CsvRead, SeparatorFromTheHeaderLine) {
         const core::CsvTable t = readCsv(c.bytes);
         EXPECT_EQ(t.separator, c.separator);
         ASSERT_FALSE(t.rows.empty());
-        EXPECT_EQ(t.rows.back().fields.size(), c.columns);
+        EXPECT_EQ(t.rows.back().count, c.columns);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(CsvWrite, FieldsAreQuotedOnlyWhereNeededAndReadBackTheSame) {
         ASSERT_EQ(t.rows.size(), 2u);
         EXPECT_EQ(t.separator, separator);
         // libcsv trims blanks outside quotes only, so the quoted leading blank survives.
-        EXPECT_EQ(t.rows[1].fields, row);
+        EXPECT_EQ(t.fields(1), row);
     }
 }
 
