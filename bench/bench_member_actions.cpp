@@ -31,11 +31,13 @@ std::vector<int> spreadRecords(int members) {
     return records;
 }
 
-void posting(benchmark::State& state) {
+// Posting under the club's rules, or under the World Handicap System (the member's index, low
+// index and caps worked out from the record alone, so the cost is the same one read and write).
+void postRounds(benchmark::State& state, bool whs) {
     auto& club = openClub(static_cast<int>(state.range(0)));
     auto& data = club.data;
     const core::CourseRecord home = handicap::homeCourse(data.courses);
-    const handicap::Rules rules = handicap::rulesOf(data.settings);
+    const handicap::Rules rules = whs ? handicap::Rules::Whs : handicap::rulesOf(data.settings);
     const std::vector<int> records = spreadRecords(data.members.count());
     std::size_t next = 0;
     const bench::ReadCount reads;
@@ -62,6 +64,9 @@ void posting(benchmark::State& state) {
     }
     reads.report(state);
 }
+
+void posting(benchmark::State& state) { postRounds(state, false); }
+void postingWhs(benchmark::State& state) { postRounds(state, true); }
 
 void saveEdited(benchmark::State& state) {
     auto& club = openClub(static_cast<int>(state.range(0)));
@@ -142,6 +147,7 @@ void addSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(readMembersFile)->Name("read/members_txt")->Apply(sizes);
 BENCHMARK(readMembersFile)->Name("read/members_txt")->Arg(core::MaxRecords - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(posting)->Name("posting/18_holes")->Apply(sizes);
+BENCHMARK(postingWhs)->Name("posting/18_holes_whs")->Apply(sizes);
 BENCHMARK(saveEdited)->Name("membership/save_edited")->Apply(sizes);
 BENCHMARK(addMember)->Name("membership/add")->Apply(addSizes);
 
@@ -161,11 +167,13 @@ int main(int argc, char** argv) {
         if (n >= 32767) {
             const std::string read = "read/members_txt" + size;
             targets.push_back({"posting/18_holes" + size, read, 0.2});
+            targets.push_back({"posting/18_holes_whs" + size, read, 0.2});
             targets.push_back({"membership/save_edited" + size, read, 0.5});
             // Adding also rewrites both member index files.
             targets.push_back({"membership/add" + addSize, "read/members_txt" + addSize, 1.0});
         } else {
             limits.push_back({"posting/18_holes" + size, 1.0});
+            limits.push_back({"posting/18_holes_whs" + size, 1.0});
             limits.push_back({"membership/save_edited" + size, 3.0});
             limits.push_back({"membership/add" + addSize, 3.0});
         }

@@ -6,6 +6,7 @@
 #include "handicap/History.h"
 #include "handicap/Recalculation.h"
 #include "handicap/RoundPosting.h"
+#include "handicap/WhsMember.h"
 
 namespace club {
 
@@ -32,6 +33,36 @@ enum class NineAction { Hold, Combine, NineHoleRound };
 NineAction nineAction(const core::MemberRecord& m, bool nineHole) {
     if (nineHole) return NineAction::NineHoleRound;
     return m.HeldNineScore != 0 ? NineAction::Combine : NineAction::Hold;
+}
+
+// The World Handicap System's posting through the engine both programs share: the total is the
+// score already limited hole by hole, the ratings those of what was played.
+void postUnderWhs(Posting& out, const EnteredRound& round, const core::CourseRecord& home, core::Date today) {
+    namespace whs = handicap::whs;
+    const bool eighteen = round.part == CoursePart::Eighteen;
+    whs::Played played;
+    played.eighteen = eighteen;
+    played.standAlone = round.nineHole;
+    const int nine = round.part == CoursePart::Front ? 0 : round.part == CoursePart::Back ? 1 : 2;
+    played.tee = eighteen ? whs::eighteenHoleTee(core::CourseRecord{}, round.ratings, out.member.Sex)
+                          : whs::nineTee(core::CourseRecord{}, round.ratings, out.member.Sex, nine);
+    played.adjustedScore = round.total;
+    played.pcc = round.pcc;
+    played.round.date = round.date;
+    played.round.courseId = round.courseId.str();
+    played.round.putts = round.puttsShown && round.putts > 0 ? round.putts : 0;
+    played.round.flag = round.tournament ? 'T' : round.courseRecord == HomeCourseRecord ? ' ' : 'A';
+    const whs::PostingResult r = whs::post(out.member, played, home, today, handicap::Variant::Club);
+    switch (r.posted) {
+    case whs::Posted::Held: out.outcome = PostingOutcome::Held; break;
+    case whs::Posted::NotPosted: out.outcome = PostingOutcome::NoDate; break;
+    case whs::Posted::Eighteen:
+    case whs::Posted::Nine:
+        out.outcome = PostingOutcome::Posted;
+        out.kind = r.posted == whs::Posted::Nine ? handicap::Kind::Nine : handicap::Kind::Eighteen;
+        out.differential = r.differential / 10.0;
+        break;
+    }
 }
 
 }  // namespace
@@ -74,13 +105,18 @@ Posting postRound(const core::MemberRecord& member, const EnteredRound& round, c
     const NineAction action = nineAction(member, nineHole);
     const bool posts = eighteen || action != NineAction::Hold;
     const std::int32_t dateKey = core::dateKey(core::trimSpaces(round.date));
-    if (posts && dateKey <= 0) {
+    // The World Handicap System judges every round, a held nine too, by the index of its day.
+    if ((posts || rules == handicap::Rules::Whs) && dateKey <= 0) {
         out.outcome = PostingOutcome::NoDate;
         return out;
     }
 
     core::MemberRecord& m = out.member;
     updateRingerboard(m, round.part, round.holes, round.courseRecord);
+    if (rules == handicap::Rules::Whs) {
+        postUnderWhs(out, round, home, today);
+        return out;
+    }
 
     const int putts = round.puttsShown && round.putts > 0 ? round.putts : 0;
     handicap::PostedRound posted;

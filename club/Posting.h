@@ -42,6 +42,7 @@ struct EnteredRound {
     std::string date;                     // "mm-dd-yy" as typed
     int courseRecord = 0;                 // the selected course
     core::FixedText<3> courseId;
+    int pcc = 0;                          // World Handicap System: the day's PCC at this course
 };
 
 enum class PostingOutcome {

@@ -1,5 +1,7 @@
 #include "club/ProgramSettings.h"
 
+#include "handicap/Rules.h"
+
 #include <algorithm>
 
 namespace club {
@@ -38,6 +40,7 @@ ProgramSettingsEntries programSettingsShown(const core::SettingsRecord& s) {
     for (std::size_t i = 0; i < e.comments.size(); ++i) e.comments[i] = unlessBlank(shown(s.Comment[i].str()));
     e.bulletin = bulletinShown(s.Bulletin.str());
     e.usga = s.usga();
+    e.whs = handicap::rulesOf(s) == handicap::Rules::Whs;
     e.hints = s.hintsOn();
     return e;
 }
@@ -89,7 +92,9 @@ void applyProgramSettings(const ProgramSettingsEntries& e, core::SettingsRecord&
     for (std::size_t i = 0; i < e.comments.size(); ++i) s.Comment[i] = e.comments[i];
     s.Bulletin = bulletinForRecord(e.bulletin);
     core::setSwitch(s.StatusHints, e.hints);
-    core::setSwitch(s.UsgaRules, e.usga);
+    // A club under the older rule sets keeps storing "Y" or "N", exactly as before.
+    if (e.whs) s.UsgaRules.bytes[0] = handicap::switchOf(handicap::Rules::Whs);
+    else core::setSwitch(s.UsgaRules, e.usga);
     core::setSwitch(s.HideDesktop, e.hideDesktop);
     s.HostDir = hostDirToStore(e.hostDir);
 }

@@ -26,6 +26,8 @@ struct ProgramSettingsEntries {
     std::array<std::string, 5> comments;
     std::string bulletin;        // lines separated by "\n"
     bool usga = false;
+    // The World Handicap System instead of the USGA or RCGA rulings; usga is then not used.
+    bool whs = false;
     bool hints = false;
 };
 

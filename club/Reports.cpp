@@ -8,6 +8,9 @@
 #include "core/ExchangeSort.h"
 #include "core/Format.h"
 #include "core/Rounding.h"
+#include "handicap/Rules.h"
+#include "handicap/StandardRatings.h"
+#include "handicap/WhsMember.h"
 #include "report/Fields.h"
 #include "report/LabelSheet.h"
 
@@ -115,16 +118,27 @@ Figures figuresOf(const core::MemberRecord& m, int holes) {
             m.CourseHandicap18};
 }
 
+// An index in a report column: under the World Handicap System a plus index prints as "+2.1"
+// (one character wider than the column when it needs five: the line grows, nothing is cut); an
+// index of 0.0 prints, blank means no index.
+std::string indexField(const core::MemberRecord& m, double index, int width, bool whs, bool nine = false) {
+    if (!whs) return report::oneDecimal(index, width);
+    const auto held = handicap::whs::memberIndex(m);
+    if (!held) return spaces(width);
+    return handicap::whs::indexText(nine ? handicap::whs::nineHoleIndex(*held) : *held, width);
+}
+
 std::string holesText(const ReportRequest& r) { return std::to_string(r.holes) + " HOLE "; }
 
 std::string titleLine(const std::string& title, const std::string& date) {
     return "     " + title + "     " + date;
 }
 
-void certification(Report& out, int holes, bool usga) {
+void certification(Report& out, int holes, handicap::Rules rules) {
     out.add("     This " + std::to_string(holes) + "-hole handicap index has been calculated in accordance with");
-    out.add(usga ? "     USGA rulings on a computerized handicap system."
-                 : "     RCGA/CLGA rulings on an RCGA approved computerized handicap system.");
+    out.add(rules == handicap::Rules::Whs    ? "     the Rules of Handicapping of the World Handicap System."
+            : rules == handicap::Rules::Usga ? "     USGA rulings on a computerized handicap system."
+                                             : "     RCGA/CLGA rulings on an RCGA approved computerized handicap system.");
     out.add("");
     out.add("                                 Signed: ______________________________");
     out.add("");
@@ -204,7 +218,28 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
                 (mem.Sex != 0 ? "L" : "M") + " " + report::fit(core::classLetter(mem.ClassCode), 1) + " " +
                 text(mem.Leagues));
         std::string hcap;
-        if (course) {
+        const bool whs = handicap::rulesOf(data.settings) == handicap::Rules::Whs;
+        if (whs) {
+            // Course handicaps with course rating - par: the two nines off the nine-hole index, the
+            // 18 holes off the index; "+n" for a plus handicap.
+            namespace w = handicap::whs;
+            const auto index = w::memberIndex(mem);
+            auto shown = [&](std::optional<int> ch) { return ch ? w::handicapText(*ch, 2) : spaces(2); };
+            if (course && index) {
+                const handicap::RatingSet set = handicap::standardRatings(*course, mem.Sex);
+                const w::TeeRating front = w::nineTee(*course, set, mem.Sex, 0);
+                const w::TeeRating back = w::nineTee(*course, set, mem.Sex, 1);
+                const w::TeeRating all = w::eighteenHoleTee(*course, set, mem.Sex);
+                auto nine = [&](const w::TeeRating& t) {
+                    return t.slope > 0 ? std::optional<int>(w::nineHoleCourseHandicap(*index, t)) : std::nullopt;
+                };
+                hcap = shown(nine(front)) + "/" + shown(nine(back)) + "/" +
+                       shown(all.slope > 0 ? std::optional<int>(w::courseHandicap(*index, all)) : std::nullopt);
+            } else {
+                const int stored = r.holes == 9 ? mem.CourseHandicap9 : mem.CourseHandicap18;
+                hcap = shown(index ? std::optional<int>(stored) : std::nullopt) + "/  /  ";
+            }
+        } else if (course) {
             // Each member's own tees: a lady's figures never come from the men's set, whatever
             // record was read before the report.
             const StandardSlopes slopes = standardSlopes(*course, mem.Sex);
@@ -216,10 +251,11 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
         }
         out.add(m + "   ESC:" + plainNumber(f.esc) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
                 report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
-                report::oneDecimal(f.shownIndex, 4) + " " + report::oneDecimal(f.regularIndex, 4) + " HCAP: " + hcap);
+                indexField(mem, f.shownIndex, 4, whs, r.holes == 9) + " " +
+                indexField(mem, f.regularIndex, 4, whs, r.holes == 9) + " HCAP: " + hcap);
         out.add("");
     });
-    if (print && single && listed > 0) certification(out, r.holes, data.settings.usga());
+    if (print && single && listed > 0) certification(out, r.holes, handicap::rulesOf(data.settings));
     return out;
 }
 
@@ -253,7 +289,8 @@ Report scoresAndSummary(const ReportRequest& r, core::ClubData& data, const core
                                               report::fit(text(mem.FirstName), 9);
         out.add(bold(names + "  ESC:" + plainNumber(f.esc) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
                      report::whole(f.avgPutts, 2) + " GAMES:" + report::whole(f.games, 3) + f.indexLabel +
-                     report::oneDecimal(f.shownIndex, 4)));
+                     indexField(mem, f.shownIndex, 4, handicap::rulesOf(data.settings) == handicap::Rules::Whs,
+                                r.holes == 9)));
         std::vector<std::string> cells;
         for (int i = 0; i < core::HistorySlots && cells.size() < 20; ++i) {
             if (!mem.slotUsed(i)) continue;
@@ -270,7 +307,7 @@ Report scoresAndSummary(const ReportRequest& r, core::ClubData& data, const core
         }
         out.add("");
     });
-    if (print && single && listed > 0) certification(out, r.holes, data.settings.usga());
+    if (print && single && listed > 0) certification(out, r.holes, handicap::rulesOf(data.settings));
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "club/ScoreEntry.h"
 
+#include "handicap/PccBook.h"
+#include "handicap/WhsMember.h"
+
 #include <numeric>
 
 #include "core/Bytes.h"
@@ -161,6 +164,15 @@ void ScoreEntry::setHole(int hole, int value) {
 }
 
 int ScoreEntry::escAdjustment(bool nineHole) const {
+    if (rules_ == handicap::Rules::Whs) {
+        namespace whs = handicap::whs;
+        std::optional<int> nineHandicap;
+        const auto index = whs::memberIndex(member_);
+        const int nine = part_ == CoursePart::Front ? 0 : part_ == CoursePart::Back ? 1 : 2;
+        const whs::TeeRating tee = whs::nineTee(course_, ratings_, member_.Sex, nine);
+        if (index && tee.slope > 0) nineHandicap = whs::nineHoleCourseHandicap(*index, tee);
+        return whs::nineHoleMaximumAdjustment(holes_, pars_, nineHandicap);
+    }
     const int limit = nineHole ? member_.EscLimit9 : member_.EscLimit18;
     return handicap::nineEscAdjustment(rules_, holes_, pars_, limit, member_.CourseHandicap18);
 }
@@ -187,6 +199,8 @@ SavedPosting ScoreEntry::save(const Marks& marks) {
     round.date = marks.date;
     round.courseRecord = courseRecord_;
     round.courseId = course_.CourseId;
+    if (rules_ == handicap::Rules::Whs)
+        round.pcc = handicap::pccFor(ctx_.data.dataPath(""), core::dateKey(core::trimSpaces(marks.date)), course_.CourseId.str());
     const core::CourseRecord home = handicap::homeCourse(ctx_.data.courses);
     SavedPosting saved = saveRound(ctx_.data.members, memberRecord_, member_, round, home, rules_, ctx_.clock.today());
     if (saved.written) member_ = saved.posting.member;

@@ -1,5 +1,7 @@
 #include "club/Scoresheet.h"
 
+#include "handicap/WhsMember.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -94,9 +96,44 @@ ScoresheetFigures scoresheetFigures(const core::MemberRecord& m, handicap::Rules
     f.nine = figuresRow(m.EscLimit9, m.AvgScore9, m.AvgPutts9, m.Games9, m.HandicapIndex9, m.CourseHandicap9);
     for (std::size_t i = 0; i < f.tournamentBest.size(); ++i) f.tournamentBest[i] = core::formatOneDecimal(m.TournamentBest[i], 4);
     f.tournamentPanels = rules == handicap::Rules::Usga ? 2 : 6;
+    if (rules == handicap::Rules::Whs) {
+        // Plus figures show as "+n"; an index of 0.0 is an index, not a blank.
+        namespace whs = handicap::whs;
+        f.tournamentPanels = 0;
+        const auto index = whs::memberIndex(m);
+        f.eighteen.index = index ? whs::indexText(*index, 5) : std::string();
+        f.nine.index = index ? whs::indexText(whs::nineHoleIndex(*index), 5) : std::string();
+        f.eighteen.courseHandicap = index ? whs::handicapText(m.CourseHandicap18, 3) : std::string();
+        f.nine.courseHandicap = index ? whs::handicapText(m.CourseHandicap9, 3) : std::string();
+        f.eighteen.esc.clear();
+        f.nine.esc.clear();
+    }
     for (std::size_t h = 0; h < f.ringer.size(); ++h)
         if (m.Ringer[h] >= 1) f.ringer[h] = std::to_string(m.Ringer[h]);
     return f;
+}
+
+WhsSheet whsSheet(const core::MemberRecord& m) {
+    namespace whs = handicap::whs;
+    WhsSheet sheet;
+    const whs::MemberState state = whs::memberState(m);
+    if (const auto index = whs::memberIndex(m)) sheet.index = whs::indexText(*index);
+    if (state.lowDateKey > 0) sheet.lowIndex = whs::indexText(state.lowIndex);
+    sheet.cap = state.cap == whs::Cap::Soft ? SoftCapText : state.cap == whs::Cap::Hard ? HardCapText : "";
+    struct Scored {
+        whs::Tenths differential;
+        int slot;
+    };
+    std::vector<Scored> recent;
+    for (int i = 0; i < core::HistorySlots && static_cast<int>(recent.size()) < whs::ScoresConsidered; ++i)
+        if (m.Score[at(i)] != 0) recent.push_back({whs::tenthsOf(m.Differential[at(i)]), i});
+    const int used = whs::indexRule(static_cast<int>(recent.size())).lowestUsed;
+    // Among equal differentials the newer rounds are the ones marked.
+    std::stable_sort(recent.begin(), recent.end(), [](const Scored& a, const Scored& b) { return a.differential < b.differential; });
+    for (int k = 0; k < used && k < static_cast<int>(recent.size()); ++k)
+        if (recent[at(k)].slot < ScoresheetCells) sheet.counts[at(recent[at(k)].slot)] = true;
+    for (int i = 0; i < ScoresheetCells; ++i) sheet.exceptional[at(i)] = m.Score[at(i)] != 0 && whs::exceptionalSlot(m, i);
+    return sheet;
 }
 
 GridCells gridCells(const core::MemberRecord& m, int slot) {

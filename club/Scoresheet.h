@@ -47,6 +47,20 @@ struct ScoresheetFigures {
 
 ScoresheetFigures scoresheetFigures(const core::MemberRecord& m, handicap::Rules rules);
 
+// What the scoresheet adds under the World Handicap System.
+struct WhsSheet {
+    std::string index;     // "12.5", "+2.1"; blank without an index
+    std::string lowIndex;  // the low index of the past year; blank without one
+    std::string cap;       // "Soft Cap", "Hard Cap" or blank
+    // Per grid cell (history slots 0-19): the differential is one of the lowest that make the
+    // index (the 8 of 20, fewer while the record is young); the round was an exceptional score.
+    std::array<bool, ScoresheetCells> counts{};
+    std::array<bool, ScoresheetCells> exceptional{};
+};
+inline constexpr const char* SoftCapText = "Soft Cap";
+inline constexpr const char* HardCapText = "Hard Cap";
+WhsSheet whsSheet(const core::MemberRecord& m);
+
 // The six cells of one round as the grid shows them (zero differential, score and putts blank).
 struct GridCells {
     std::string date;

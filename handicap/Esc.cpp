@@ -33,12 +33,15 @@ std::optional<std::int16_t> rcgaValue(int ch, bool nine, int rounds) {
 
 std::optional<std::int16_t> escValue(Rules rules, Kind kind, int courseHandicap, int roundsOfKind) {
     bool nine = kind == Kind::Nine;
+    // The World Handicap System has no ESC value: its hole maximum follows from the course handicap.
+    if (rules == Rules::Whs) return std::nullopt;
     return rules == Rules::Usga ? usgaValue(courseHandicap, nine) : rcgaValue(courseHandicap, nine, roundsOfKind);
 }
 
 std::int16_t startingEscValue(Rules rules) { return rules == Rules::Usga ? 10 : 4; }
 
 bool applyStartingEsc(core::MemberRecord& member, Rules rules, EntryMode mode) {
+    if (rules == Rules::Whs) return false;
     const std::int16_t esc18 = member.EscLimit18, esc9 = member.EscLimit9;
     if (mode == EntryMode::Member) {
         // Only members with fewer than six rounds start from the default.

@@ -9,6 +9,7 @@
 #include "handicap/CourseHandicap.h"
 #include "handicap/Esc.h"
 #include "handicap/StandardRatings.h"
+#include "handicap/WhsMember.h"
 
 namespace handicap {
 
@@ -274,6 +275,10 @@ void updateAverages(core::MemberRecord& m, Kind kind) {
 
 void recalculate(core::MemberRecord& m, const core::CourseRecord& home, Kind kind, Rules rules, core::Date today,
                  Variant variant) {
+    if (rules == Rules::Whs) {
+        whs::recalculate(m, home, today, variant);
+        return;
+    }
     const bool tournamentProgram = variant == Variant::Tournament;
     clearNonNumbers(m);
     orderHistoryByDate(m);

@@ -1,36 +1,20 @@
 #include "report/Grid.h"
 
+#include "core/Csv.h"
 #include "report/Fields.h"
 
 namespace report {
 
-namespace {
-std::string csvField(const std::string& raw) {
-    const std::string text = trimLeft(trimRight(raw));
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
-}
-
-void csvLine(std::string& out, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i) out += ',';
-        out += csvField(cells[i]);
-    }
-    out += "\r\n";
-}
-}  // namespace
-
 std::string gridCsv(const Grid& grid) {
     std::string out;
+    auto addRow = [&out](std::vector<std::string> cells) {
+        for (std::string& cell : cells) cell = trimLeft(trimRight(cell));
+        core::appendCsvRow(out, cells);
+    };
     std::vector<std::string> titles;
     for (const GridColumn& c : grid.columns) titles.push_back(c.title);
-    csvLine(out, titles);
-    for (const auto& row : grid.rows) csvLine(out, row);
+    addRow(std::move(titles));
+    for (const auto& row : grid.rows) addRow(row);
     return out;
 }
 

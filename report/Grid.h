@@ -24,7 +24,7 @@ struct Grid {
     }
 };
 
-// The grid as CSV: a title row, then one line per row; fields holding a comma, a quote or a line
+// The grid as CSV (core/Csv.h): a title row, then one line per row; fields holding a comma, a quote or a line
 // break are quoted (quotes doubled), leading and trailing blanks of each cell removed. Lines end
 // in CRLF, as spreadsheets expect.
 std::string gridCsv(const Grid& grid);

@@ -8,6 +8,7 @@
 #include "handicap/Differential.h"
 #include "handicap/Recalculation.h"
 #include "handicap/RoundPosting.h"
+#include "handicap/WhsMember.h"
 
 namespace tournament {
 
@@ -31,6 +32,80 @@ handicap::NineRating ninth(const CourseSettingRecord& s, bool ladies, std::size_
 
 double halfRoundDifferential(double score, const handicap::NineRating& nine) {
     return handicap::differential(score, nine);
+}
+
+namespace whs = handicap::whs;
+
+}  // namespace
+
+whs::TeeRating settingTee(const CourseSettingRecord& s, bool ladiesRating, const HoleArray& pars, std::size_t part) {
+    const auto& rating = ladiesRating ? s.LadyRating : s.MenRating;
+    const auto& slope = ladiesRating ? s.LadySlope : s.MenSlope;
+    whs::TeeRating t;
+    const std::size_t first = part == 1 ? 9 : 0, holes = part == 2 ? 18 : 9;
+    for (std::size_t h = first; h < first + holes; ++h) t.par += pars[h];
+    if (part == 2 && slope[2] < 1) {
+        // No 18-hole figures: the two nines together.
+        t.courseRating = whs::tenthsOf(rating[0]) + whs::tenthsOf(rating[1]);
+        t.slope = static_cast<int>(whs::roundHalfUp(slope[0] + slope[1], 2));
+        return t;
+    }
+    t.courseRating = whs::tenthsOf(rating[part]);
+    t.slope = slope[part];
+    return t;
+}
+
+namespace {
+
+// The round as the World Handicap System posts it: every hole limited at net double bogey for the
+// course handicap of the morning's index at the attached setting, strokes by its stroke indexes.
+void postUnderWhs(MemberPost& out, const PlayerRecord& player, const CourseSettingRecord& setting,
+                  const MemberUpdateChoices& choices, PlayedPart part, core::Date today) {
+    core::MemberRecord& m = out.member;
+    const bool ladiesPars = ladiesOf(player.Sex);
+    const HoleArray& pars = ladiesPars ? setting.LadyPar : setting.MenPar;
+    const HoleArray& strokeIndex = ladiesPars ? setting.LadyHcpHole : setting.MenHcpHole;
+    const std::size_t which = part == PlayedPart::Front ? 0 : part == PlayedPart::Back ? 1 : 2;
+    const whs::TeeRating tee = settingTee(setting, ladiesOf(m.Sex), pars, which);
+    const std::string date = core::dateText(today);
+    const std::optional<whs::Tenths> morning = whs::indexInForceOn(m, core::dateKey(today));
+
+    const bool full = part == PlayedPart::Full;
+    const std::size_t first = which == 1 ? 9 : 0, holes = full ? 18 : 9;
+    int courseHcp = 0;
+    if (morning && tee.slope > 0)
+        courseHcp = full ? whs::courseHandicap(*morning, tee) : whs::nineHoleCourseHandicap(*morning, tee);
+    std::vector<int> indexes;
+    for (std::size_t h = first; h < first + holes; ++h) indexes.push_back(strokeIndex[h]);
+    const std::vector<int> ranks = whs::nineRanks(indexes);
+    std::vector<whs::HoleResult> results;
+    int gross = 0;
+    for (std::size_t h = first; h < first + holes; ++h) {
+        const int rank = ranks[h - first];
+        results.push_back({pars[h], whs::strokesReceived(courseHcp, rank, static_cast<int>(holes)), player.HoleScore[h]});
+        if (player.HoleScore[h] > 0) gross += player.HoleScore[h];
+    }
+    const int adjusted = whs::adjustedGrossScore(results, morning.has_value()).value_or(gross);
+    out.adjustedScore = adjusted;
+
+    whs::Played played;
+    played.eighteen = full;
+    played.standAlone = choices.postAs == PostAs::NineHole;
+    played.tee = tee;
+    played.adjustedScore = adjusted;
+    played.pcc = choices.pcc;
+    played.round.date = date;
+    played.round.courseId = TournamentCourseId;
+    played.round.putts = player.TotalPutts > 0 ? player.TotalPutts : 0;
+    played.round.flag = choices.postAs == PostAs::Tournament ? 'T' : choices.postAs == PostAs::Away ? 'A' : ' ';
+    const whs::PostingResult r = whs::post(m, played, core::CourseRecord{}, today, handicap::Variant::Tournament);
+    if (r.posted == whs::Posted::Held) {
+        out.outcome = MemberPostOutcome::Held;
+        return;
+    }
+    out.kind = r.posted == whs::Posted::Nine ? handicap::Kind::Nine : handicap::Kind::Eighteen;
+    out.differential = handicap::storedDifferential(r.differential / 10.0);
+    out.outcome = MemberPostOutcome::Posted;
 }
 
 }  // namespace
@@ -90,6 +165,10 @@ MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& pl
     if (choices.ringerboard)
         for (std::size_t h = 0; h < player.HoleScore.size(); ++h) handicap::lowerRinger(m, h, player.HoleScore[h]);
 
+    if (rules == handicap::Rules::Whs) {
+        postUnderWhs(out, player, setting, choices, part, today);
+        return out;
+    }
     const HoleArray& pars = ladiesOf(player.Sex) ? setting.LadyPar : setting.MenPar;
     const int a = postedGross(player.HoleScore) - strokeControlRemoved(rules, player.HoleScore, pars, player.EscLimit);
     out.adjustedScore = a;
@@ -335,10 +414,16 @@ bool handicapFromMember(PlayerRecord& p, const core::MemberRecord& m, HoleSelect
         index = i9;
         if (index == 0 && !exclusive) index = core::roundHalfEven((i18 / 2 + 0.01) * 10) / 10;
     }
+    const int sex = p.Sex == 1 ? 1 : 0;
+    if (handicap::rulesOfSwitch(settings.UsgaRules.bytes[0]) == handicap::Rules::Whs) {
+        // A playing handicap takes the allowance on the unrounded course handicap, once.
+        p.Handicap = core::toInt16(tournamentHandicap(index, selector, setting, sex, settings));
+        p.HandicapIndex = core::toFloat32(index);
+        return true;
+    }
     TournamentSettingsRecord whole = settings;
     whole.MenPercent = 100;
     whole.LadiesPercent = 100;
-    const int sex = p.Sex == 1 ? 1 : 0;
     const int handicap = tournamentHandicap(index, selector, setting, sex, whole);
     p.Handicap = core::toInt16(applyPercent(handicap, percentFor(settings, sex)));
     p.HandicapIndex = core::toFloat32(index);

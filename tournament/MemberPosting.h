@@ -18,6 +18,7 @@
 #include "core/MemberRecord.h"
 #include "core/RecordFile.h"
 #include "handicap/Rules.h"
+#include "handicap/Whs.h"
 #include "tournament/Players.h"
 #include "tournament/Records.h"
 #include "tournament/Strokes.h"
@@ -42,7 +43,14 @@ enum class PostAs { Plain, NineHole, Tournament, Away };
 struct MemberUpdateChoices {
     PostAs postAs = PostAs::Plain;
     bool ringerboard = false;
+    int pcc = 0;  // World Handicap System: the day's PCC
 };
+
+// A part of the attached setting (0 front, 1 back, 2 the 18 holes) as the World Handicap System
+// takes it: ratings of the member's sex, the given pars; 18 holes without figures of their own
+// are the two nines together.
+handicap::whs::TeeRating settingTee(const CourseSettingRecord& setting, bool ladiesRating, const HoleArray& pars,
+                                    std::size_t part);
 
 // Which holes were played, from holes 9 and 18.
 enum class PlayedPart { None, Full, Front, Back };

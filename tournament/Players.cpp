@@ -7,14 +7,18 @@
 #include "core/Dates.h"
 #include "core/Format.h"
 #include "tournament/MainCommands.h"
+#include "tournament/MemberPosting.h"
+#include "tournament/TournamentSettings.h"
+#include "handicap/Rules.h"
 #include "core/Rounding.h"
 
 namespace tournament {
 
 bool normaliseForPlayers(TournamentSettingsRecord& settings) {
     bool changed = false;
-    if (settings.MenPercent == 0) settings.MenPercent = 100, changed = true;
-    if (settings.LadiesPercent == 0) settings.LadiesPercent = 100, changed = true;
+    const auto unset = static_cast<std::int16_t>(defaultPercent(settings));
+    if (settings.MenPercent == 0) settings.MenPercent = unset, changed = true;
+    if (settings.LadiesPercent == 0) settings.LadiesPercent = unset, changed = true;
     const char c = settings.Exclusive918.bytes[0];
     if (c == ' ' || c == '\0') settings.Exclusive918 = "N", changed = true;
     return changed;
@@ -22,7 +26,7 @@ bool normaliseForPlayers(TournamentSettingsRecord& settings) {
 
 int percentFor(const TournamentSettingsRecord& settings, int sex) {
     const int p = sex == 1 ? settings.LadiesPercent : settings.MenPercent;
-    return p == 0 ? 100 : p;
+    return p == 0 ? defaultPercent(settings) : p;
 }
 
 int applyPercent(int handicap, int percent) {
@@ -32,6 +36,16 @@ int applyPercent(int handicap, int percent) {
 
 int tournamentHandicap(double index, HoleSelector selector, const CourseSettingRecord& setting, int sex,
                        const TournamentSettingsRecord& settings) {
+    if (handicap::rulesOfSwitch(settings.UsgaRules.bytes[0]) == handicap::Rules::Whs) {
+        // A playing handicap: the course handicap (rating - par included) times the allowance. A
+        // nine is played off the nine-hole index the selector already took.
+        namespace whs = handicap::whs;
+        const HoleArray& pars = sex == 1 ? setting.LadyPar : setting.MenPar;
+        const std::size_t part = selector == HoleSelector::Front ? 0 : selector == HoleSelector::Back ? 1 : 2;
+        const whs::TeeRating tee = settingTee(setting, sex == 1, pars, part);
+        if (tee.slope <= 0) return 0;
+        return whs::playingHandicap(whs::tenthsOf(index), tee, percentFor(settings, sex));
+    }
     const auto& slope = sex == 1 ? setting.LadySlope : setting.MenSlope;
     const double front = slope[0], back = slope[1], total = slope[2];
     double h = 0;

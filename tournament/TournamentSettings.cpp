@@ -1,5 +1,8 @@
 #include "tournament/TournamentSettings.h"
 
+#include "handicap/Rules.h"
+#include "handicap/Whs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -42,10 +45,15 @@ double decimalValue(const std::string& text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+int defaultPercent(const TournamentSettingsRecord& s) {
+    return handicap::rulesOfSwitch(s.UsgaRules.bytes[0]) == handicap::Rules::Whs ? handicap::whs::DefaultAllowance : 100;
+}
+
 SettingsBoxes settingsShown(const TournamentSettingsRecord& s) {
     SettingsBoxes b;
-    b.menPercent = std::to_string(s.MenPercent > 0 ? s.MenPercent : 100);
-    b.ladiesPercent = std::to_string(s.LadiesPercent > 0 ? s.LadiesPercent : 100);
+    const int unset = defaultPercent(s);
+    b.menPercent = std::to_string(s.MenPercent > 0 ? s.MenPercent : unset);
+    b.ladiesPercent = std::to_string(s.LadiesPercent > 0 ? s.LadiesPercent : unset);
     b.startTime = s.StartTime > 0 ? core::timeText(s.StartTime) : std::string();
     b.increment = decimalText(s.TeeInterval);
     b.helpTips = s.HelpTips.bytes[0] == 'Y';
@@ -53,6 +61,7 @@ SettingsBoxes settingsShown(const TournamentSettingsRecord& s) {
     b.exclusive918 = s.Exclusive918.bytes[0] == 'Y';
     b.byFoursome = s.EntryOrder != 2;
     b.usga = s.UsgaRules.bytes[0] == 'Y';
+    b.whs = handicap::rulesOfSwitch(s.UsgaRules.bytes[0]) == handicap::Rules::Whs;
     b.clga = s.ClgaRetrogression.bytes[0] == 'Y';
     for (std::size_t i = 0; i < 6; ++i) {
         const int v = s.QuotaPoints[i];
@@ -94,8 +103,10 @@ SettingsSave applySettings(TournamentSettingsRecord& s, const SettingsBoxes& b, 
     }
     // A percentage of 0 is kept as 100, as the screen shows it.
     const int men = wholeValue(b.menPercent), ladies = wholeValue(b.ladiesPercent);
-    s.MenPercent = toInt16(men > 0 ? men : 100);
-    s.LadiesPercent = toInt16(ladies > 0 ? ladies : 100);
+    // Under the World Handicap System the percentage is the allowance of individual stroke play.
+    const int unset = b.whs ? handicap::whs::DefaultAllowance : 100;
+    s.MenPercent = toInt16(men > 0 ? men : unset);
+    s.LadiesPercent = toInt16(ladies > 0 ? ladies : unset);
     s.StartTime = startTimeFromTyped(b.startTime).StartTime;
     s.TeeInterval = static_cast<float>(decimalValue(b.increment));
     s.LowestScores = toInt16(wholeValue(b.lowestScores));
@@ -105,7 +116,7 @@ SettingsSave applySettings(TournamentSettingsRecord& s, const SettingsBoxes& b, 
     s.Exclusive918.bytes[0] = yesNo(b.exclusive918);
     s.HelpTips.bytes[0] = yesNo(b.helpTips);
     s.ClgaRetrogression.bytes[0] = yesNo(b.clga);
-    s.UsgaRules.bytes[0] = yesNo(b.usga);
+    s.UsgaRules.bytes[0] = b.whs ? handicap::switchOf(handicap::Rules::Whs) : yesNo(b.usga);
     s.EntryOrder = b.byFoursome ? 1 : 2;
     for (std::size_t i = 0; i < 6; ++i) {
         s.QuotaPoints[i] = toInt16(wholeValue(b.quotaPoints[i]));

@@ -18,12 +18,17 @@ inline constexpr const char* BackNineHolesMessage = "Back Nine Handicap Holes ar
 struct SettingsBoxes {
     std::string menPercent, ladiesPercent, startTime, increment;
     bool helpTips = false, puttEntry = false, exclusive918 = false, byFoursome = false, usga = false, clga = false;
+    bool whs = false;  // the World Handicap System: usga is then not used
     std::array<std::string, 6> quotaPoints;
     std::string multiplier;
     std::array<std::string, 6> hiddenHoles;
     std::string lowestScores;
     std::string hostDir;
 };
+
+// The men's and ladies' percentage a stored 0 stands for: 100, or the 95 % allowance of
+// individual stroke play under the World Handicap System.
+int defaultPercent(const TournamentSettingsRecord& settings);
 
 // What the screen shows on opening: percentages 100 when 0 or less, the start time on the
 // 12-hour clock, empty boxes for 0, quota points 1..5 for Bogey .. Double Eagle when 0.

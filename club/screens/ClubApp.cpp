@@ -10,6 +10,7 @@
 #include "club/screens/CourseMaintenanceScreen.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "club/screens/MaintenanceMenu.h"
+#include "club/screens/MemberImportScreen.h"
 #include "club/screens/MembershipDataScreen.h"
 #include "club/screens/PurgeScreen.h"
 #include "club/screens/ReservationScreen.h"
@@ -52,6 +53,8 @@ ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), p
     nav_.openMembership = [this] { openFromMenu<MembershipDataScreen>(); };
     nav_.openBackup = [this] { openFromMenu<BackupScreen>(platform_.backupPlaces); };
     nav_.openPurgeRecords = [this] { openFromMenu<PurgeScreen>(); };
+    nav_.openMemberImport = [this] { openFromMenu<MemberImportScreen>(); };
+    nav_.exportMembers = [this](MemberExport what) { exportToSpreadsheet(ctx_, what); };
     nav_.openYearEndReset = [this] { runYearEndReset(ctx_); };
     nav_.openTeeTimeSettings = [this] { openFromMenu<TeeTimeDefaultsScreen>(); };
     nav_.openRestrictedTimes = [this] { openFromMenu<RestrictedTimesScreen>(); };

@@ -1,5 +1,8 @@
 #include "club/screens/DefaultSettingsScreen.h"
 
+#include "club/RuleSwitch.h"
+#include "handicap/Rules.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <algorithm>
@@ -89,6 +92,7 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     hostDir_ = lineBox(this, "hostDirBox", 40);
     hostLabel->setBuddy(hostDir_);
     usga_ = check(this, "USA Handicap Setting", "usgaCheck");
+    whs_ = check(this, "World Handicap System", "whsCheck");
     hints_ = check(this, "Display Help Prompts", "hintsCheck");
 
     commentsFrame_ = new QGroupBox("Comments on Members' Scores", this);
@@ -122,6 +126,7 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     left->addWidget(hostLabel);
     left->addWidget(hostDir_);
     left->addWidget(usga_);
+    left->addWidget(whs_);
     left->addWidget(hints_);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
@@ -155,6 +160,7 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     hintPanel_->setHint(code_, OperatorCodeHint);
     hintPanel_->setHint(repeatCode_, OperatorCodeHint);
     hintPanel_->setHint(usga_, " Calculate handicaps/indexes according to USGA rulings ");
+    hintPanel_->setHint(whs_, " Calculate handicaps/indexes according to the World Handicap System ");
     hintPanel_->setHint(bulletin_, " Enter comments for bulletin board as they are to be displayed");
     hintPanel_->setHint(bulletinButton_, " Edit bulletin board");
     hintPanel_->setHint(saveButton_, " Save Settings");
@@ -172,7 +178,9 @@ DefaultSettingsScreen::DefaultSettingsScreen(ClubContext& ctx, const Navigator& 
     for (QLineEdit* b : {code_, repeatCode_, hostDir_}) connect(b, &QLineEdit::textEdited, this, &DefaultSettingsScreen::markChanged);
     for (QLineEdit* c : comments_) connect(c, &QLineEdit::textEdited, this, &DefaultSettingsScreen::markChanged);
     connect(bulletin_, &QPlainTextEdit::textChanged, this, &DefaultSettingsScreen::limitBulletin);
-    for (QCheckBox* c : {hideDesktop_, usga_, hints_}) connect(c, &QCheckBox::clicked, this, &DefaultSettingsScreen::markChanged);
+    for (QCheckBox* c : {hideDesktop_, usga_, whs_, hints_}) connect(c, &QCheckBox::clicked, this, &DefaultSettingsScreen::markChanged);
+    // Under the World Handicap System the USGA/RCGA choice does not apply.
+    connect(whs_, &QCheckBox::toggled, usga_, [this](bool on) { usga_->setEnabled(!on); });
     connect(bulletinButton_, &QPushButton::clicked, this, &DefaultSettingsScreen::toggleFrames);
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     connect(exitButton_, &QPushButton::clicked, this, &DefaultSettingsScreen::exitScreen);
@@ -193,6 +201,8 @@ void DefaultSettingsScreen::display(const ProgramSettingsEntries& e) {
     bulletin_->setPlainText(ui::fromRecord(e.bulletin));
     lastBulletin_ = bulletin_->toPlainText();
     usga_->setChecked(e.usga);
+    whs_->setChecked(e.whs);
+    usga_->setEnabled(!e.whs);
     hints_->setChecked(e.hints);
     entryModeChanged();
 }
@@ -210,6 +220,7 @@ ProgramSettingsEntries DefaultSettingsScreen::entries() const {
     for (std::size_t i = 0; i < comments_.size(); ++i) e.comments[i] = ui::toRecord(comments_[i]->text());
     e.bulletin = ui::toRecord(bulletin_->toPlainText());
     e.usga = usga_->isChecked();
+    e.whs = whs_->isChecked();
     e.hints = hints_->isChecked();
     return e;
 }
@@ -297,10 +308,29 @@ bool DefaultSettingsScreen::save() {
             return false;
         }
     }
+    // A change to or from the World Handicap System recalculates every member first; the
+    // settings keep the old rules unless every member was converted.
+    const ProgramSettingsEntries chosen = entries();
+    const handicap::Rules from = handicap::rulesOf(ctx_.data.settings);
+    const handicap::Rules to = chosen.whs ? handicap::Rules::Whs : chosen.usga ? handicap::Rules::Usga : handicap::Rules::Rcga;
+    if (switchRecomputes(from, to)) {
+        if (ctx_.prompts.ask(SwitchRulesQuestion, core::PromptButtons::OkCancel, core::PromptIcon::Exclamation,
+                             "Attention", core::PromptDefault::Second) != core::PromptAnswer::Ok)
+            return false;
+        RuleSwitchResult switched;
+        {
+            ui::BusyCursor busy;
+            switched = switchMembersTo(ctx_.data, to, ctx_.clock.today());
+        }
+        if (!switched.done) {
+            ctx_.prompts.tell(RulesNotSwitchedMessage);
+            return false;
+        }
+    }
     ProgramSettingsSave result;
     {
         ui::BusyCursor busy;
-        result = saveProgramSettings(ctx_.data, entries(), openedFolder_);
+        result = saveProgramSettings(ctx_.data, chosen, openedFolder_);
     }
     if (result.codeRefused) {
         ctx_.prompts.tell(MaxCodeMessage);

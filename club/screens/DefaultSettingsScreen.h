@@ -68,6 +68,7 @@ private:
     QGroupBox* bulletinFrame_;
     QPlainTextEdit* bulletin_;
     QCheckBox* usga_;
+    QCheckBox* whs_;
     QCheckBox* hints_;
     QPushButton* bulletinButton_;
     QPushButton* saveButton_;

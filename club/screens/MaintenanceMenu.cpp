@@ -13,6 +13,7 @@
 #include "club/Maintenance.h"
 #include "club/ProgramInfo.h"
 #include "club/TeeTimeBook.h"
+#include "club/screens/PccScreen.h"
 #include "ui/Boxes.h"
 #include "ui/HintPanel.h"
 #include "ui/Screen.h"
@@ -87,6 +88,13 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
         ctx_.modeCode = "ES";
         nav_.openScoresheet(ScoresheetUse::Edit);
     });
+    // Spreadsheet files: a whole membership in, members or score histories out.
+    addItem(membership, "&Import Members...", "importMembersItem", has(n.openMemberImport),
+            [this] { open("", nav_.openMemberImport); });
+    addItem(membership, "E&xport Members...", "exportMembersItem", has(n.exportMembers),
+            [this] { nav_.exportMembers(MemberExport::Members); });
+    addItem(membership, "Export Score &Histories...", "exportHistoriesItem", has(n.exportMembers),
+            [this] { nav_.exportMembers(MemberExport::ScoreHistories); });
     QMenu* memberReports = addMenu(membership, "&Display/Print", "membershipDisplayMenu");
     struct Report {
         const char* caption;
@@ -141,6 +149,11 @@ MaintenanceMenu::MaintenanceMenu(ClubContext& ctx, const Navigator& nav, Tournam
         // The settings screen works with this window minimised and restores it when it closes.
         showMinimized();
         open("", nav_.openDefaultSettings);
+    });
+    // The World Handicap System's playing conditions of a day at a course.
+    addItem(setup, "P&CC of the Day", "pccItem", nullptr, [this] {
+        PccScreen pcc(ctx_, this);
+        pcc.exec();
     });
     addItem(setup, "&Year-End Reset", "yearEndResetItem", has(n.openYearEndReset),
             [this] { open("", nav_.openYearEndReset); });

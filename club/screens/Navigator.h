@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "club/MemberExport.h"
 #include "club/TeeTimeCalendar.h"
 #include "core/Seams.h"
 
@@ -33,6 +34,8 @@ struct Navigator {
     std::function<void()> openYearEndReset;
     std::function<void()> openPurge;              // mode code "R" or "T" in the context
     std::function<void()> openPurgeRecords;       // Purge Records screen; mode code "M" or "G" in the context
+    std::function<void()> openMemberImport;       // members from a spreadsheet file
+    std::function<void(MemberExport)> exportMembers;  // members or score histories to a spreadsheet file
 
     static constexpr const char* NotAvailableMessage = "This function is not available yet.";
 

@@ -263,12 +263,19 @@ QWidget* ScoresheetScreen::buildFigures() {
 QWidget* ScoresheetScreen::buildTournament() {
     auto* group = new QGroupBox("Tournament");
     group->setObjectName("tournamentPanel");
+    tournamentGroup_ = group;
     auto* grid = new QGridLayout(group);
     for (int i = 0; i < 6; ++i) {
         auto* p = panel(QString("tournament%1Panel").arg(i), 4);
         tournament_[static_cast<std::size_t>(i)] = p;
         grid->addWidget(p, i / 2, i % 2);
     }
+    // Under the World Handicap System this group shows the low index and whether a cap applied.
+    whsLine_ = new QLabel(group);
+    whsLine_->setObjectName("whsPanel");
+    whsLine_->setFont(fixedFont());
+    whsLine_->hide();
+    grid->addWidget(whsLine_, 3, 0, 1, 2);
     return group;
 }
 
@@ -467,6 +474,27 @@ void ScoresheetScreen::showMember() {
     }
     for (std::size_t h = 0; h < ringer_.size(); ++h) ringer_[h]->setText(text(f.ringer[h]));
     showGrid(historyGrid(shown));
+    const bool whs = rules_ == handicap::Rules::Whs;
+    static_cast<QGroupBox*>(tournamentGroup_)->setTitle(whs ? "World Handicap System" : "Tournament");
+    whsLine_->setVisible(whs);
+    if (whs) showWhs(whsSheet(shown));
+}
+
+void ScoresheetScreen::showWhs(const WhsSheet& sheet) {
+    QString line = "Index " + text(sheet.index.empty() ? std::string("-") : sheet.index);
+    line += "\nLow   " + text(sheet.lowIndex.empty() ? std::string("-") : sheet.lowIndex);
+    if (!sheet.cap.empty()) line += "\n" + text(sheet.cap);
+    whsLine_->setText(line);
+    // The differentials that make the index are bold; an exceptional score's is dark red.
+    for (int n = 0; n < ScoresheetCells; ++n) {
+        QTableWidgetItem* cell = grid_->item(n % ScoresheetRows, (n < ScoresheetRows ? 0 : HalfColumns + 1) + 1);
+        QFont font = cell->font();
+        font.setBold(sheet.counts[static_cast<std::size_t>(n)]);
+        cell->setFont(font);
+        const bool exceptional = sheet.exceptional[static_cast<std::size_t>(n)];
+        cell->setForeground(exceptional ? QBrush(TournamentCaptionColour) : QBrush());
+        cell->setToolTip(exceptional ? "Exceptional score" : QString());
+    }
 }
 
 void ScoresheetScreen::showGrid(const ScoreGrid& cells) {

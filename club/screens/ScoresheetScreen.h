@@ -51,6 +51,7 @@ private:
     QWidget* buildEditMember();
     QWidget* buildFigures();
     QWidget* buildTournament();
+    void showWhs(const WhsSheet& sheet);
     QWidget* buildRingerboard();
     QWidget* buildGrid();
     QWidget* buildEditBoxes();
@@ -90,6 +91,8 @@ private:
     QLabel* sexLabel_ = nullptr;
     QLabel* classLabel_ = nullptr;
     QLabel* leaguesLabel_ = nullptr;
+    QLabel* whsLine_ = nullptr;  // World Handicap System: low index and cap
+    QWidget* tournamentGroup_ = nullptr;
     QWidget* editMemberPanel_ = nullptr;
     QLabel* memberLabel_ = nullptr;
     QLineEdit* memberBox_ = nullptr;

@@ -447,3 +447,56 @@ TEST(SaveRound, RefusedEntriesWriteNothing) {
     EXPECT_FALSE(saved.written);
     EXPECT_EQ(members.read(1)->encode(), m.encode());
 }
+
+// ---- World Handicap System ----------------------------------------------------------------------
+
+namespace {
+
+EnteredRound whsEighteen(int total, int pcc) {
+    EnteredRound r;
+    r.part = CoursePart::Eighteen;
+    r.ratings.front = {36.5, 125};
+    r.ratings.back = {36.5, 125};
+    r.total = total;
+    r.date = TodayText;
+    r.courseRecord = HomeCourseRecord;
+    r.courseId = "HOM";
+    r.pcc = pcc;
+    return r;
+}
+
+}  // namespace
+
+TEST(PostRoundWhs, EighteenHolesTakeTheDaysPccAndTheSharedEngine) {
+    // 94 at 73.0 / 125: 19.0 with PCC 0; 113 / 125 x 19.0 = 17.176 -> 17.2 with PCC +2.
+    struct Case {
+        int pcc;
+        float differential;
+    };
+    for (const Case c : {Case{0, 19.0f}, Case{2, 17.2f}}) {
+        const MemberRecord m = handicap_tests::memberWith({{20.0, unitsBefore(3)}, {21.0, unitsBefore(4)}});
+        const Posting p = postRound(m, whsEighteen(94, c.pcc), handicap_tests::homeCourse(), Rules::Whs, Today);
+        ASSERT_EQ(p.outcome, PostingOutcome::Posted);
+        EXPECT_FLOAT_EQ(p.member.Differential[0], c.differential);
+        EXPECT_EQ(p.member.ScoreFlag[0].str(), " ");
+        EXPECT_EQ(p.member.Games18, 1);
+        // Three scores: the lowest less 2.0.
+        EXPECT_FLOAT_EQ(p.member.HandicapIndex18, c.differential - 2.0f);
+        // No ESC value under these rules.
+        EXPECT_EQ(p.member.EscLimit18, m.EscLimit18);
+    }
+}
+
+TEST(PostRoundWhs, ANineWithoutTheMarkIsHeldWithItsRatingInTenths) {
+    EnteredRound r = whsEighteen(45, 0);
+    r.part = CoursePart::Front;
+    r.ratings.front = {35.3, 121};
+    const Posting held = postRound(MemberRecord{}, r, handicap_tests::homeCourse(), Rules::Whs, Today);
+    ASSERT_EQ(held.outcome, PostingOutcome::Held);
+    EXPECT_EQ(held.member.HeldNineScore, 45);
+    EXPECT_EQ(held.member.HeldNineRating, 353);
+    // A round without a readable date is refused before anything changes.
+    r.date = "";
+    EXPECT_EQ(postRound(MemberRecord{}, r, handicap_tests::homeCourse(), Rules::Whs, Today).outcome,
+              PostingOutcome::NoDate);
+}

@@ -7,6 +7,7 @@
 
 #include "club/ProgramSettings.h"
 #include "core/RecordFile.h"
+#include "handicap/Rules.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -130,6 +131,39 @@ TEST(ProgramSettingsSave, SavedValuesShowAgainAsTyped) {
     EXPECT_EQ(shown.comments[1], "");
     EXPECT_EQ(shown.bulletin, typed.bulletin);
     EXPECT_TRUE(shown.hideDesktop && shown.usga && shown.hints);
+}
+
+// The rule set is one switch byte: "Y" USGA, "N" RCGA as they always were, "W" the World
+// Handicap System. A club that keeps USGA or RCGA saves the very bytes it saved before.
+TEST(ProgramSettingsSave, RuleSetChoiceKeepsTheOlderSwitchBytes) {
+    struct Case {
+        bool usga, whs;
+        char stored;
+        handicap::Rules rules;
+    };
+    const Case cases[] = {{true, false, 'Y', handicap::Rules::Usga},
+                          {false, false, 'N', handicap::Rules::Rcga},
+                          {false, true, 'W', handicap::Rules::Whs},
+                          {true, true, 'W', handicap::Rules::Whs}};
+    for (const Case& c : cases) {
+        SettingsRecord s = SettingsRecord::blank();
+        auto typed = everythingChanged();
+        typed.usga = c.usga;
+        typed.whs = c.whs;
+        applyProgramSettings(typed, s);
+        EXPECT_EQ(s.UsgaRules.bytes[0], c.stored);
+        EXPECT_EQ(handicap::rulesOf(s), c.rules);
+        const auto shown = programSettingsShown(s);
+        EXPECT_EQ(shown.whs, c.whs);
+        EXPECT_EQ(shown.usga, c.usga && !c.whs);
+        // Saving the screen again as shown stores the same byte.
+        SettingsRecord again = s;
+        applyProgramSettings(shown, again);
+        EXPECT_EQ(again.encode(), s.encode());
+    }
+    // A file written before the third choice existed reads as it did: blank and "N" are RCGA.
+    EXPECT_EQ(handicap::rulesOf(SettingsRecord::blank()), handicap::Rules::Rcga);
+    EXPECT_FALSE(programSettingsShown(SettingsRecord::blank()).whs);
 }
 
 TEST(ProgramSettingsSave, HostDirectoryGetsItsClosingSeparator) {

@@ -8,6 +8,7 @@
 
 #include "club/Scoresheet.h"
 #include "handicap/History.h"
+#include "handicap/WhsMember.h"
 #include "core/Dates.h"
 #include "handicap/Builders.h"
 #include "support/Doubles.h"
@@ -521,4 +522,44 @@ TEST(ScoresheetEdit, TheEditFollowsTheChosenRoundWhenRoundsWerePostedMeanwhile) 
     EXPECT_EQ(slotOfSelectedRound(after, gone), -1);
     EXPECT_FALSE(saveScoresheetEdit(members, 1, gone, homeCourse(), Rules::Rcga, Today));
     EXPECT_EQ(members.read(1)->encode(), after.encode());
+}
+
+// Under the World Handicap System: plus figures with "+", the differentials that make the index,
+// the exceptional score, the low index and the cap.
+TEST(ScoresheetWhs, MarksTheCountingDifferentialsTheExceptionalScoreAndTheCap) {
+    // Seven rounds: the 2 lowest count (0.5 and -1.0); equal differentials mark the newer round.
+    MemberRecord m = handicap_tests::memberWith({{3.0, handicap_tests::unitsBefore(1)},
+                                                 {-1.0, handicap_tests::unitsBefore(2)},
+                                                 {4.0, handicap_tests::unitsBefore(3)},
+                                                 {0.5, handicap_tests::unitsBefore(4)},
+                                                 {6.0, handicap_tests::unitsBefore(5)},
+                                                 {0.5, handicap_tests::unitsBefore(6)},
+                                                 {9.0, handicap_tests::unitsBefore(7)}});
+    handicap::whs::MemberState s;
+    s.lowIndex = -5;
+    s.lowDateKey = core::dateKey(handicap_tests::unitsBefore(30));
+    s.cap = handicap::whs::Cap::Soft;
+    s.exceptional = 1u << 1;
+    handicap::whs::putMemberState(m, s);
+    handicap::whs::setMemberIndex(m, -3);  // the index as the record holds it: plus 0.3
+    m.CourseHandicap18 = -1;
+
+    const WhsSheet sheet = whsSheet(m);
+    EXPECT_EQ(sheet.index, "+0.3");
+    EXPECT_EQ(sheet.lowIndex, "+0.5");
+    EXPECT_EQ(sheet.cap, SoftCapText);
+    std::vector<int> counting;
+    for (int i = 0; i < ScoresheetCells; ++i)
+        if (sheet.counts[static_cast<std::size_t>(i)]) counting.push_back(i);
+    EXPECT_EQ(counting, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(sheet.exceptional[1]);
+    EXPECT_FALSE(sheet.exceptional[0]);
+
+    const ScoresheetFigures f = scoresheetFigures(m, Rules::Whs);
+    EXPECT_EQ(f.eighteen.index, " +0.3");
+    EXPECT_EQ(f.eighteen.courseHandicap, " +1");
+    EXPECT_EQ(f.eighteen.esc, "");
+    EXPECT_EQ(f.tournamentPanels, 0);
+    // The older rules show the same record as they always did, without a "+".
+    EXPECT_EQ(scoresheetFigures(m, Rules::Usga).eighteen.index.find('+'), std::string::npos);
 }

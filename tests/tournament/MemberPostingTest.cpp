@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "club/Posting.h"
+#include "club/RuleSwitch.h"
+#include "handicap/WhsMember.h"
 #include "core/Journal.h"
 #include "core/SafeFile.h"
 #include "handicap/History.h"
@@ -506,8 +508,10 @@ TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
         {"second nine with a held nine", heldNine, holes({}, {5, 4, 5, 4, 5, 4, 5, 4, 5}), false, true},
     };
     for (const Case& c : cases) {
-        for (Rules rules : {Rules::Usga, Rules::Rcga}) {
+        for (Rules rules : {Rules::Usga, Rules::Rcga, Rules::Whs}) {
             core::MemberRecord m = c.member;
+            // Under the World Handicap System a nine stands alone only for a member with an index.
+            if (rules == Rules::Whs) m.HandicapIndex18 = 12.0f;
             m.CourseHandicap18 = 12;
             m.EscLimit18 = 7;
             m.EscLimit9 = 7;
@@ -542,7 +546,8 @@ TEST(BothPrograms, TheSameRoundGivesTheSameMember) {
             t.AvgPutts18 = k.AvgPutts18;
             t.AvgScore9 = k.AvgScore9;
             t.AvgPutts9 = k.AvgPutts9;
-            EXPECT_EQ(t.encode(), k.encode()) << c.what << (rules == Rules::Usga ? " USGA" : " RCGA");
+            EXPECT_EQ(t.encode(), k.encode())
+                << c.what << (rules == Rules::Usga ? " USGA" : rules == Rules::Rcga ? " RCGA" : " WHS");
             EXPECT_EQ(fromTournament.member.EscLimit18, m.EscLimit18) << "left for the club program";
             EXPECT_EQ(fromTournament.member.AvgScore18, m.AvgScore18);
         }
@@ -600,4 +605,67 @@ TEST_F(MemberUpdateTest, ThreeRoundsPostedAndAddedOverASeason) {
     EXPECT_EQ(p.RoundsAdded, 3);
     EXPECT_EQ(wholeStrokes(p.GrossRound[1]), 54);
     EXPECT_FLOAT_EQ(p.HandicapIndex, first.TournamentIndex != 0 ? first.TournamentIndex : first.HandicapIndex18);
+}
+
+// A season under the World Handicap System through both programs' logic: the club changes its
+// rules (members recomputed from their histories), the tournament takes the members with playing
+// handicaps at the 95 % allowance, three rounds of one day are posted through the shared engine,
+// and the club program reads the new indexes back.
+TEST_F(MemberUpdateTest, AWorldHandicapSystemSeasonThroughBothPrograms) {
+    for (int record : {1, 2}) {
+        const core::MemberRecord converted = club::convertedMember(memberAt(record), Rules::Whs, core::CourseRecord{}, Today);
+        ASSERT_TRUE(members.write(record, converted));
+    }
+    // Differentials 10.0, 10.5, ... 15.5: 12 scores, the 4 lowest: 10.75 -> 10.8.
+    ASSERT_FLOAT_EQ(memberAt(1).HandicapIndex18, 10.8f);
+
+    for (int r = data.playerCount(); r >= 1; --r) ASSERT_TRUE(data.deletePlayer(r));
+    data.settings.UsgaRules.bytes[0] = handicap::switchOf(Rules::Whs);
+    data.settings.MenPercent = 0;
+    data.settings.Exclusive918 = "N";
+    ASSERT_TRUE(normaliseForPlayers(data.settings));
+    EXPECT_EQ(data.settings.MenPercent, 95);
+    for (int record : {1, 2}) {
+        const PlayerRecord p = playerFromMember(memberAt(record), HoleSelector::Eighteen, rated(), data.settings, 1);
+        // 10.8 x 123 / 113 + (71.5 - 72) = 11.2558; x 0.95 = 10.69 -> 11 (not 95 % of the rounded 11).
+        EXPECT_EQ(p.Handicap, 11);
+        ASSERT_EQ(data.appendPlayer(p), TournamentData::AppendResult::Added);
+    }
+
+    // Three rounds the same day, 4 on each front hole and 5 on each back hole: 81, at 71.5 / 123:
+    // 113 / 123 x 9.5 = 8.727 -> 8.7 each. Judged against the morning's 10.8 none is exceptional.
+    const float expected[3] = {10.1f, 9.5f, 9.3f};  // (8.7 + 10 + 10.5 + 11) / 4 = 10.05; then
+                                                    // (8.7 x 2 + 10 + 10.5) / 4 = 9.475; (8.7 x 3 + 10 + 10.5) / 5 = 9.32
+    for (int round = 0; round < 3; ++round) {
+        for (int record : {1, 2}) {
+            PlayerRecord p = *data.readPlayer(record);
+            p.HoleScore = holes({4, 4, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5});
+            p.GrossScore = 81.0;
+            p.NetScore = 70.0;
+            ASSERT_TRUE(data.updatePlayer(record, p));
+        }
+        const MemberUpdate posted =
+            updateMembers(data, members, memberIndexes, {PostAs::Tournament, false}, Rules::Whs, Today, false);
+        ASSERT_EQ(posted.posted, 2) << "round " << round + 1;
+        EXPECT_FLOAT_EQ(memberAt(1).Differential[0], 8.7f);
+        EXPECT_FLOAT_EQ(memberAt(1).HandicapIndex18, expected[round]) << "round " << round + 1;
+        TotalsChoices totals;
+        totals.clearScores = true;
+        totals.updateHandicaps = true;
+        ASSERT_EQ(updateTotals(data, members, memberIndexes, totals).outcome, TotalsOutcome::Done);
+    }
+    // The players' handicaps follow: 9.3 x 123 / 113 - 0.5 = 9.623; x 0.95 = 9.14 -> 9.
+    EXPECT_EQ(data.readPlayer(1)->Handicap, 9);
+
+    // The club program reads the member back: the same index, the low index it set, and a club
+    // recalculation (its next posting or edit) that changes nothing.
+    core::MemberRecord back = memberAt(1);
+    EXPECT_EQ(handicap::whs::memberIndex(back), 93);
+    EXPECT_EQ(handicap::whs::memberState(back).lowIndex, 93);
+    EXPECT_EQ(back.Games18, memberWithHistory(9, 12).Games18 + 3);
+    EXPECT_EQ(back.ScoreFlag[0].str(), "T");
+    core::MemberRecord again = back;
+    handicap::recalculate(again, core::CourseRecord{}, handicap::Kind::Eighteen, Rules::Whs, Today,
+                          handicap::Variant::Tournament);
+    EXPECT_EQ(again.encode(), back.encode());
 }

@@ -137,7 +137,7 @@ void MemberUpdatePage::updateMembers() {
     {
         ui::BusyCursor busy;
         result = tournament::updateMembers(ctx_.data, members_, memberIndexes_, choices,
-                                           handicap::rulesOf(ctx_.data.settings.usga()), ctx_.clock.today(),
+                                           handicap::rulesOfSwitch(ctx_.data.settings.UsgaRules.bytes[0]), ctx_.clock.today(),
                                            state.allScoredMarked);
     }
     if (result.failed) ctx_.prompts.tell(MembersNotWrittenMessage);

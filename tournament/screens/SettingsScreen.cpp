@@ -72,9 +72,10 @@ SettingsScreen::SettingsScreen(TournamentContext& ctx, const Navigator& nav, QWi
     exclusive_ = check(" EXCLUSIVE 9 /18 hole handicaps ", "exclusiveCheck");
     foursome_ = check("Score Entry By Foursome", "foursomeCheck");
     usga_ = check(" Set for USGA Handicapping", "usgaCheck");
+    whs_ = check(" World Handicap System", "whsCheck");
     clga_ = check(" Use CLGA Retrogression", "clgaCheck");
     int row = 2;
-    for (QCheckBox* c : {helpTips_, puttEntry_, exclusive_, foursome_, usga_, clga_}) g->addWidget(c, row++, 0, 1, 4);
+    for (QCheckBox* c : {helpTips_, puttEntry_, exclusive_, foursome_, usga_, whs_, clga_}) g->addWidget(c, row++, 0, 1, 4);
     g->setRowStretch(row, 1);
     tabs_->addTab(general, "General");
 
@@ -155,6 +156,8 @@ SettingsScreen::SettingsScreen(TournamentContext& ctx, const Navigator& nav, QWi
     hintPanel_->setHint(random_, " Randomly selects handicap holes");
     hintPanel_->setHint(helpTips_, " Toggles display of help tips");
     hintPanel_->setHint(usga_, " Toggles handicap updates based on US or CAN rulings ");
+    hintPanel_->setHint(whs_, " Handicaps and member updates under the World Handicap System ");
+    connect(whs_, &QCheckBox::toggled, usga_, [this](bool on) { usga_->setEnabled(!on); });
     hintPanel_->setHint(foursome_, " Sorts players by two, three or foursome if selected, else sorts alphabetically ");
     connect(helpTips_, &QCheckBox::toggled, hintPanel_, &ui::HintPanel::setHintsEnabled);
 
@@ -185,6 +188,8 @@ void SettingsScreen::showBoxes(const SettingsBoxes& b) {
     exclusive_->setChecked(b.exclusive918);
     foursome_->setChecked(b.byFoursome);
     usga_->setChecked(b.usga);
+    whs_->setChecked(b.whs);
+    usga_->setEnabled(!b.whs);
     clga_->setChecked(b.clga);
     for (std::size_t i = 0; i < 6; ++i) {
         quota_[i]->setText(text(b.quotaPoints[i]));
@@ -206,6 +211,7 @@ SettingsBoxes SettingsScreen::boxes() const {
     b.exclusive918 = exclusive_->isChecked();
     b.byFoursome = foursome_->isChecked();
     b.usga = usga_->isChecked();
+    b.whs = whs_->isChecked();
     b.clga = clga_->isChecked();
     for (std::size_t i = 0; i < 6; ++i) {
         b.quotaPoints[i] = boxText(quota_[i]);

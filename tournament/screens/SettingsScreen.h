@@ -51,6 +51,7 @@ private:
     QCheckBox* exclusive_;
     QCheckBox* foursome_;
     QCheckBox* usga_;
+    QCheckBox* whs_;
     QCheckBox* clga_;
     std::array<QLineEdit*, 6> quota_{};
     QLineEdit* multiplier_;

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <filesystem>
 
+#include "club/RuleSwitch.h"
 #include "club/screens/DefaultSettingsScreen.h"
 #include "core/RecordFile.h"
 #include "support/ClubBuilders.h"
@@ -357,4 +358,33 @@ TEST_F(DefaultSettingsScreenTest, ClosingTheWindowActsAsExit) {
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(onDisk().Comment[0].trimmed(), "NICE ROUND");
     EXPECT_EQ(menuRestored, 1);
+}
+
+// Choosing the World Handicap System asks first (Cancel is the default and saves nothing), then
+// recomputes every member before the settings keep the new rule set.
+TEST_F(DefaultSettingsScreenTest, ChoosingTheWorldHandicapSystemAsksAndRecomputesTheMembers) {
+    core::MemberRecord m = memberRecord(101, "GREEN", "ANN");
+    for (int i = 0; i < 3; ++i) {
+        m.Differential[static_cast<std::size_t>(i)] = static_cast<float>(20 + i);
+        m.Score[static_cast<std::size_t>(i)] = 90;
+        m.ScoreDate[static_cast<std::size_t>(i)] = core::dateText(core::dateKey(core::Date{2026, 12, 1}) - i);
+    }
+    addMember(data, m);
+    open();
+    auto* whs = find<QCheckBox>("whsCheck");
+    whs->click();
+    EXPECT_FALSE(find<QCheckBox>("usgaCheck")->isEnabled());
+
+    prompts.answers.push_back(PromptAnswer::Cancel);
+    find<QPushButton>("saveButton")->click();
+    ASSERT_FALSE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked.back().text, SwitchRulesQuestion);
+    EXPECT_EQ(prompts.asked.back().defaultButton, core::PromptDefault::Second);
+    EXPECT_EQ(onDisk().UsgaRules.str(), "Y");
+    EXPECT_EQ(data.members.read(1)->HandicapIndex18, 0.0f);
+
+    find<QPushButton>("saveButton")->click();  // OK this time
+    EXPECT_EQ(onDisk().UsgaRules.str(), "W");
+    // Three scores: the lowest, 20.0, less 2.0.
+    EXPECT_FLOAT_EQ(data.members.read(1)->HandicapIndex18, 18.0f);
 }

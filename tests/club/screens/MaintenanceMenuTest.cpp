@@ -76,6 +76,11 @@ protected:
         nav.openYearEndReset = recorder("year end");
         nav.openPurge = recorder("purge");
         nav.openPurgeRecords = recorder("purge records");
+        nav.openMemberImport = recorder("import");
+        nav.exportMembers = [this](club::MemberExport what) {
+            opened.push_back({what == club::MemberExport::Members ? "export members" : "export histories", ctx.modeCode,
+                              ctx.caller});
+        };
         nav.openBackup = recorder("backup");
         nav.quit = [this] { ++quits; };
     }
@@ -102,6 +107,8 @@ TEST_F(MaintenanceMenuTest, TreeCaptionsAndItemsWithoutTheirScreenDisabled) {
     } items[] = {
         {"addMemberItem", "&Add New Member", false},         {"editMemberItem", "&Edit Member Record", false},
         {"editScoresItem", "Edit Member &Scores", false},    {"membershipListingItem", "&Membership Listing", false},
+        {"importMembersItem", "&Import Members...", false},  {"exportMembersItem", "E&xport Members...", false},
+        {"exportHistoriesItem", "Export Score &Histories...", false},
         {"handicapSummaryItem", "&Handicap Summary", false}, {"scoresSummaryItem", "&Scores and Summary", false},
         {"mailingLabelsItem", "Mailing &Labels", false},     {"ringerboardItem", "&Ringerboard Scores", false},
         {"editTeeTimesItem", "&Edit Tee-Time Entries", false}, {"restrictTimesItem", "&Restrict Times", false},
@@ -160,6 +167,10 @@ TEST_F(MaintenanceMenuTest, EachItemLeavesItsModeCodeAndOpensItsScreen) {
         {Qt::Key_M, {Qt::Key_A}, {"membership", "A", CallerMark::Maintenance}},
         {Qt::Key_M, {Qt::Key_E}, {"membership", "E", CallerMark::Maintenance}},
         {Qt::Key_M, {Qt::Key_S}, {"scoresheet edit", "ES", CallerMark::Maintenance}},
+        {Qt::Key_M, {Qt::Key_I}, {"import", "", CallerMark::Maintenance}},
+        // The exports open no screen: the mode code is left as it was.
+        {Qt::Key_M, {Qt::Key_X}, {"export members", "stale", CallerMark::Maintenance}},
+        {Qt::Key_M, {Qt::Key_H}, {"export histories", "stale", CallerMark::Maintenance}},
         {Qt::Key_M, {Qt::Key_D, Qt::Key_M}, {"reports", "C", CallerMark::Maintenance}},
         {Qt::Key_M, {Qt::Key_D, Qt::Key_H}, {"reports", "M", CallerMark::Maintenance}},
         {Qt::Key_M, {Qt::Key_D, Qt::Key_S}, {"reports", "S", CallerMark::Maintenance}},

@@ -1,0 +1,530 @@
+#include "club/MemberImport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "club/Membership.h"
+#include "core/Journal.h"
+#include "core/KeyFilter.h"
+#include "core/Rounding.h"
+#include "core/SafeFile.h"
+#include "handicap/Rules.h"
+#include "handicap/StandardRatings.h"
+
+namespace club {
+
+namespace {
+
+struct FieldSpelling {
+    ImportField field;
+    const char* name;
+    std::vector<std::string> keys;  // header keys (headerKey) that name the field
+};
+
+const std::vector<FieldSpelling>& spellings() {
+    static const std::vector<FieldSpelling> table{
+        {ImportField::Number, "Member No",
+         {"memberno", "membernumber", "membernum", "memberid", "membercode", "mbr", "mbrno", "mbrnum", "mbrnumber",
+          "number", "no", "num", "nr", "code"}},
+        {ImportField::LastName, "Last Name", {"lastname", "surname", "familyname", "last", "lname"}},
+        {ImportField::FirstName, "First Name", {"firstname", "givenname", "first", "forename", "fname", "christianname"}},
+        {ImportField::Street, "Street",
+         {"street", "streetaddress", "address", "address1", "addressline1", "addr", "addr1", "street1"}},
+        {ImportField::Street2, "Street (second line)", {"address2", "addressline2", "addr2", "street2"}},
+        {ImportField::City, "City", {"city", "town", "cityprovstate", "citystate", "cityprovince"}},
+        {ImportField::State, "Province/State", {"state", "province", "prov", "provstate", "region"}},
+        {ImportField::PostalCode, "Postal Code",
+         {"postalcode", "zip", "zipcode", "postcode", "pcode", "postal", "pcodezip", "zippostalcode", "postalzip"}},
+        {ImportField::Phone1, "Phone 1",
+         {"phone1", "phonehome", "homephone", "phone", "telephone", "tel", "telephone1", "phonenumber"}},
+        {ImportField::Phone2, "Phone 2",
+         {"phone2", "mobile", "cell", "cellphone", "mobilephone", "phonemobile", "phonecell", "phonework", "workphone",
+          "telephone2"}},
+        {ImportField::Sex, "Sex", {"sex", "gender"}},
+        {ImportField::Class, "Class", {"class", "memberclass", "membershipclass", "category", "classcode"}},
+        {ImportField::Leagues, "Leagues", {"leagues", "league"}},
+        {ImportField::Index, "Index", {"index", "handicapindex", "hcapindex", "hcpindex", "hi", "index18", "whsindex"}},
+    };
+    return table;
+}
+
+std::string_view trimmedView(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }
+
+bool blankRow(const core::CsvTable& table, const core::CsvRow& row) {
+    for (std::size_t i = 0; i < row.count; ++i)
+        if (!trimmedView(table.field(row, i)).empty()) return false;
+    return true;
+}
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// A byte the member file's text cannot stand for a character: the controls, and the five codes
+// Windows-1252 leaves undefined (which a file of that encoding cannot mean as anything).
+bool controlByte(unsigned char b) {
+    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+// A text field as the membership screen stores it: line breaks and tabs inside the cell become
+// spaces, blanks at either end go, letters are upper case. Refused (a reason added) when the text
+// holds a character the member file cannot hold or is longer than the field.
+std::string recordText(std::string_view utf8, ImportField field, std::size_t width, std::vector<std::string>& reasons) {
+    std::string flat;
+    flat.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+        flat += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    }
+    flat = trimmed(flat);
+    const char* name = importFieldName(field);
+    std::string bytes, bad;
+    if (!core::utf8To1252(flat, bytes, bad)) {
+        reasons.push_back(std::string(name) + " holds " + quoted(bad) + ", a character the member file cannot hold");
+        return {};
+    }
+    for (char& c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (controlByte(b)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "%02X", b);
+            reasons.push_back(std::string(name) + " holds the control character " + code +
+                              ", which the member file cannot hold");
+            return {};
+        }
+        c = static_cast<char>(core::upperCase1252(b));
+    }
+    if (bytes.size() > width) {
+        reasons.push_back(std::string(name) + " is too long: " + std::to_string(bytes.size()) +
+                          " characters, the field holds " + std::to_string(width));
+        return {};
+    }
+    return bytes;
+}
+
+std::string joined(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    return std::string(a) + ", " + std::string(b);
+}
+
+// Sex by the codes and words clubs use; nullopt when the text is none of them.
+std::optional<int> sexOf(const std::string& text) {
+    const std::string k = headerKey(text);
+    for (const char* man : {"0", "m", "male", "man", "men"})
+        if (k == man) return 0;
+    for (const char* lady : {"1", "f", "female", "lady", "ladies", "l", "w", "woman", "women"})
+        if (k == lady) return 1;
+    return std::nullopt;
+}
+
+// Class by its code, letter, name or the membership screen's list entry.
+std::optional<int> classOf(const std::string& text) {
+    static const std::array<std::vector<std::string>, 6> words{{
+        {"0", "m", "men", "man"},
+        {"1", "l", "ladies", "lad", "lady"},
+        {"2", "j", "juniors", "jun", "junior"},
+        {"3", "s", "seniors", "sen", "senior"},
+        {"4", "a", "classa"},
+        {"5", "b", "classb"},
+    }};
+    const std::string k = headerKey(text);
+    for (std::size_t code = 0; code < words.size(); ++code)
+        if (std::find(words[code].begin(), words[code].end(), k) != words[code].end()) return static_cast<int>(code);
+    return std::nullopt;
+}
+
+// An index as clubs write it: "12.3", "12,3", "+2.1" (a plus index, kept as the record keeps
+// one: below zero); nothing for an empty cell. nullopt when it is no such number.
+std::optional<double> indexOf(const std::string& text, bool& empty) {
+    empty = text.empty();
+    if (empty) return 0.0;
+    std::size_t i = 0;
+    bool plus = false;
+    if (text[0] == '+' || text[0] == '-') {
+        plus = true;
+        i = 1;
+    }
+    double whole = 0, fraction = 0, scale = 1;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (point) fraction += (scale /= 10) * (c - '0');
+            else whole = whole * 10 + (c - '0');
+            if (whole > 1000) return std::nullopt;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    const double value = whole + fraction;
+    return plus ? -value : value;
+}
+
+// The highest index a record is given, and the lowest plus index: the World Handicap System's cap,
+// and a plus figure no golfer comes near.
+constexpr double HighestIndex = 54.0;
+constexpr double HighestPlusIndex = 20.0;
+
+
+struct Candidate {
+    int line = 0;
+    std::vector<std::string> reasons;
+    int number = 0;  // 0: none given (or none valid)
+    bool numberGiven = false;
+    MemberEntries entries;
+    std::optional<double> index;
+};
+
+// Codes drawn as the membership screen draws them, avoiding every number taken so far.
+class CodeDraw {
+public:
+    CodeDraw(int codeDigits, const std::vector<bool>& used) : range_(codeRange(codeDigits)) {
+        for (int n = range_.low; n <= range_.high; ++n) {
+            const bool taken = used[static_cast<std::size_t>(n)];
+            taken_.push_back(taken);
+            free_ += taken ? 0 : 1;
+        }
+    }
+    std::optional<int> next(core::Random& random) {
+        if (free_ == 0) return std::nullopt;
+        const int size = range_.high - range_.low + 1;
+        std::optional<int> code;
+        for (int draw = 0; draw < MaxCodeDraws && !code; ++draw) {
+            const double r = random.next();
+            if (!std::isfinite(r)) continue;
+            const int c = std::clamp(static_cast<int>(std::floor(size * r + range_.low)), range_.low, range_.high);
+            if (!taken_[static_cast<std::size_t>(c - range_.low)]) code = c;
+        }
+        for (int i = 0; i < size && !code; ++i)
+            if (!taken_[static_cast<std::size_t>(i)]) code = range_.low + i;
+        taken_[static_cast<std::size_t>(*code - range_.low)] = true;
+        --free_;
+        return code;
+    }
+
+private:
+    CodeRange range_;
+    std::vector<bool> taken_;
+    int free_ = 0;
+};
+
+std::string linesText(const std::vector<int>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? ", " : "") + std::to_string(lines[i]);
+    return out;
+}
+
+}  // namespace
+
+const char* importFieldName(ImportField field) {
+    for (const auto& s : spellings())
+        if (s.field == field) return s.name;
+    return "";
+}
+
+std::string headerKey(std::string_view header) {
+    std::string key;
+    for (char c : header) {
+        if (c >= 'A' && c <= 'Z') key += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) key += c;
+    }
+    return key;
+}
+
+std::optional<ImportField> fieldForHeader(std::string_view header) {
+    const std::string key = headerKey(header);
+    if (key.empty()) return std::nullopt;
+    for (const auto& s : spellings())
+        if (std::find(s.keys.begin(), s.keys.end(), key) != s.keys.end()) return s.field;
+    return std::nullopt;
+}
+
+ImportFile readImportFile(const std::vector<std::uint8_t>& bytes) {
+    ImportFile file;
+    file.table = core::readCsv(bytes);
+    for (std::size_t r = 0; r < file.table.rows.size(); ++r) {
+        const core::CsvRow& row = file.table.rows[r];
+        if (blankRow(file.table, row)) continue;
+        file.headerRow = static_cast<int>(r);
+        for (std::size_t i = 0; i < row.count; ++i) file.headers.push_back(trimmed(file.table.field(row, i)));
+        break;
+    }
+    return file;
+}
+
+ColumnMap suggestColumns(const std::vector<std::string>& headers) {
+    ColumnMap map;
+    map.fill(-1);
+    for (std::size_t c = 0; c < headers.size(); ++c) {
+        const auto field = fieldForHeader(headers[c]);
+        if (field && columnOf(map, *field) < 0) columnOf(map, *field) = static_cast<int>(c);
+    }
+    return map;
+}
+
+std::string ImportRefusal::text() const {
+    std::string out = "Line " + std::to_string(line) + ": ";
+    for (std::size_t i = 0; i < reasons.size(); ++i) out += (i ? "; " : "") + reasons[i];
+    return out;
+}
+
+core::MemberRecord ImportPlan::record(std::size_t i) const {
+    return core::MemberRecord::decode(images.data() + i * core::MemberRecord::RecordSize);
+}
+
+ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const core::ClubData& data,
+                      core::Random& random) {
+    ImportPlan plan;
+    if (file.headerRow < 0) {
+        plan.problem = "The file holds no lines.";
+        return plan;
+    }
+    if (columnOf(columns, ImportField::LastName) < 0) {
+        plan.problem = "No column is chosen for the Last Name.";
+        return plan;
+    }
+    const bool drawCodes = data.settings.CodeSelection.bytes[0] == 'A';
+
+    std::vector<Candidate> candidates;
+    const auto& rows = file.table.rows;
+    candidates.reserve(rows.size());
+    for (std::size_t r = static_cast<std::size_t>(file.headerRow) + 1; r < rows.size(); ++r) {
+        const core::CsvRow& row = rows[r];
+        auto cell = [&](ImportField f) {
+            const int c = columnOf(columns, f);
+            return c < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(c)));
+        };
+        if (blankRow(file.table, row)) {
+            ++plan.skipped;
+            continue;
+        }
+        Candidate c;
+        c.line = row.line;
+        auto& why = c.reasons;
+        if (row.unterminated) why.push_back("the file ends inside a quoted field that begins on this line");
+
+        const std::string number(cell(ImportField::Number));
+        if (number.empty()) {
+            if (!drawCodes) why.push_back("no Member No");
+        } else if (number.find_first_not_of("0123456789") != std::string::npos) {
+            why.push_back("Member No " + quoted(number) + " is not a number");
+        } else {
+            const std::string digits = number.substr(std::min(number.find_first_not_of('0'), number.size()));
+            if (digits.empty() || digits.size() > 5 || std::stol(digits) > core::MaxRecords) {
+                why.push_back("Member No " + number + " is out of range (1 to 32767)");
+            } else {
+                c.number = static_cast<int>(std::stol(digits));
+                c.numberGiven = true;
+            }
+        }
+
+        MemberEntries& e = c.entries;
+        using R = core::MemberRecord;
+        e.lastName = recordText(cell(ImportField::LastName), ImportField::LastName, decltype(R::LastName)::size(), why);
+        if (e.lastName.empty() && cell(ImportField::LastName).empty()) why.push_back("no Last Name");
+        e.firstName = recordText(cell(ImportField::FirstName), ImportField::FirstName, decltype(R::FirstName)::size(), why);
+        // A second line or a province is joined before the length is judged, so the field named is
+        // the one that cannot hold the whole.
+        const std::string street = joined(cell(ImportField::Street), cell(ImportField::Street2));
+        e.street = recordText(street, ImportField::Street, decltype(R::Street)::size(), why);
+        const std::string city = joined(cell(ImportField::City), cell(ImportField::State));
+        e.city = recordText(city, ImportField::City, decltype(R::City)::size(), why);
+        e.postalCode = recordText(cell(ImportField::PostalCode), ImportField::PostalCode, decltype(R::PostalCode)::size(), why);
+        e.phone1 = recordText(cell(ImportField::Phone1), ImportField::Phone1, decltype(R::Phone1)::size(), why);
+        e.phone2 = recordText(cell(ImportField::Phone2), ImportField::Phone2, decltype(R::Phone2)::size(), why);
+
+        const std::string sexText(cell(ImportField::Sex));
+        const std::string classText(cell(ImportField::Class));
+        std::optional<int> sex = sexText.empty() ? std::optional<int>() : sexOf(sexText);
+        std::optional<int> cls = classText.empty() ? std::optional<int>() : classOf(classText);
+        if (!sexText.empty() && !sex) why.push_back("unknown Sex " + quoted(sexText));
+        if (!classText.empty() && !cls) why.push_back("unknown Class " + quoted(classText));
+        // A missing sex follows a ladies' class, a missing class the sex; with neither, a man of MEN
+        // as the membership screen starts.
+        e.sex = sex ? *sex : (cls && *cls == 1 ? 1 : 0);
+        e.classCode = cls ? *cls : (e.sex == 1 ? 1 : 0);
+
+        const std::string leagues(cell(ImportField::Leagues));
+        std::string letters;
+        bool leaguesOk = true;
+        for (char ch : leagues) {
+            if (ch == ' ' || ch == ',' || ch == ';' || ch == '/' || ch == '-') continue;
+            const char up = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+            if (up < 'A' || up > 'Z') leaguesOk = false;
+            letters += up;
+        }
+        if (!leaguesOk || letters.size() > LeagueCellCount) {
+            why.push_back("Leagues " + quoted(leagues) + ": at most three letters A to Z");
+        } else {
+            for (std::size_t i = 0; i < letters.size(); ++i) e.leagues[i] = letters[i];
+        }
+
+        const std::string indexCell(cell(ImportField::Index));
+        bool noIndex = true;
+        const auto index = indexOf(indexCell, noIndex);
+        if (!index) {
+            why.push_back("Index " + quoted(indexCell) + " is not a number");
+        } else if (*index > HighestIndex || *index < -HighestPlusIndex) {
+            why.push_back("Index " + indexCell + " is out of range (+20.0 to 54.0)");
+        } else if (!noIndex) {
+            c.index = core::roundTenths(*index);
+        }
+        candidates.push_back(std::move(c));
+    }
+
+    // Numbers: each must be free in the club and given once in the file.
+    std::vector<bool> used(static_cast<std::size_t>(core::MaxRecords) + 1, false);
+    for (const auto& entry : data.memberIndex.byNumber)
+        if (entry.memberNumber > 0) used[static_cast<std::size_t>(entry.memberNumber)] = true;
+    std::map<int, std::vector<int>> linesOf;
+    for (const Candidate& c : candidates)
+        if (c.numberGiven) linesOf[c.number].push_back(c.line);
+    for (Candidate& c : candidates) {
+        if (!c.numberGiven) continue;
+        if (used[static_cast<std::size_t>(c.number)]) c.reasons.push_back("Member No " + std::to_string(c.number) + " is in use");
+        const auto& lines = linesOf[c.number];
+        if (lines.size() > 1)
+            c.reasons.push_back("Member No " + std::to_string(c.number) + " is given more than once (lines " +
+                                linesText(lines) + ")");
+    }
+    for (const auto& [number, lines] : linesOf) used[static_cast<std::size_t>(number)] = true;
+
+    const core::CourseRecord home = handicap::homeCourse(data.courses);
+    const handicap::Rules rules = handicap::rulesOf(data.settings);
+    plan.members.reserve(candidates.size());
+    plan.images.reserve(candidates.size() * core::MemberRecord::RecordSize);
+    std::optional<CodeDraw> draw;
+    int room = core::MaxRecords - data.members.count();
+    for (Candidate& c : candidates) {
+        if (c.reasons.empty() && room <= 0) c.reasons.push_back("the member file is full (32767 members)");
+        bool drawn = false;
+        if (c.reasons.empty() && !c.numberGiven) {
+            if (!draw) draw.emplace(data.settings.codeDigits(), used);
+            if (auto code = draw->next(random)) {
+                c.number = *code;
+                drawn = true;
+            } else {
+                c.reasons.push_back("no member code is left to draw");
+            }
+        }
+        if (!c.reasons.empty()) {
+            plan.refused.push_back({c.line, std::move(c.reasons)});
+            continue;
+        }
+        --room;
+        c.entries.memberNumber = std::to_string(c.number);
+        core::MemberRecord m;
+        takeEntries(m, c.entries, true);
+        if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
+        setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
+        const auto image = m.encode();
+        plan.images.insert(plan.images.end(), image.begin(), image.end());
+        plan.members.push_back({c.line, c.number, drawn});
+    }
+    return plan;
+}
+
+ImportResult addImportedMembers(core::ClubData& data, const ImportPlan& plan) {
+    ImportResult result;
+    if (plan.members.empty()) {
+        result.message = "No Members To Import!";
+        return result;
+    }
+    auto notWritten = [&result] {
+        result.outcome = ImportResult::Outcome::NotWritten;
+        result.added = 0;
+        result.message = ImportNotWrittenMessage;
+        return result;
+    };
+
+    // Numbers are checked again against members.txt as it is now, under the lock: another
+    // computer sharing the folder may have added members since the plan was made.
+    core::SharedWriteLock lock(data.dataPath(""));
+    if (!lock.held()) return notWritten();
+    data.reloadMembers();
+    const std::string path = data.dataPath(core::MembersFileName);
+    const int count = data.members.count();
+    constexpr std::size_t length = core::MemberRecord::RecordSize;
+
+    std::vector<bool> used(static_cast<std::size_t>(core::MaxRecords) + 1, false);
+    for (const auto& entry : data.memberIndex.byNumber)
+        if (entry.memberNumber > 0) used[static_cast<std::size_t>(entry.memberNumber)] = true;
+    std::vector<bool> take(plan.members.size(), false);
+    int room = core::MaxRecords - count;
+    for (std::size_t i = 0; i < plan.members.size(); ++i) {
+        const ImportedMember& m = plan.members[i];
+        if (m.number <= 0 || used[static_cast<std::size_t>(m.number)] || room <= 0) {
+            result.refused.push_back({m.line, {room <= 0 ? "the member file is full (32767 members)"
+                                                         : "Member No " + std::to_string(m.number) + " is in use"}});
+            continue;
+        }
+        used[static_cast<std::size_t>(m.number)] = true;
+        take[i] = true;
+        --room;
+        ++result.added;
+    }
+    if (result.added == 0) {
+        result.message = "No Members To Import!";
+        return result;
+    }
+
+    // The new members.txt: its records as they are, then the new ones. An empty club taking every
+    // member of the plan writes the plan's records as they stand, without a copy.
+    std::vector<std::uint8_t> joined;
+    const bool asPlanned = count == 0 && result.added == static_cast<int>(plan.members.size());
+    if (!asPlanned) {
+        auto old = core::readWholeFile(path);
+        if (!old) return notWritten();
+        // A partial record at the end is not a member; the first new one takes its place, as an
+        // append would.
+        old->resize(static_cast<std::size_t>(count) * length);
+        joined = std::move(*old);
+        joined.reserve(joined.size() + static_cast<std::size_t>(result.added) * length);
+        for (std::size_t i = 0; i < plan.members.size(); ++i) {
+            if (!take[i]) continue;
+            const auto* image = plan.images.data() + i * length;
+            joined.insert(joined.end(), image, image + length);
+        }
+    }
+    const std::vector<std::uint8_t>& bytes = asPlanned ? plan.images : joined;
+
+    // Without index files the next start rebuilds them from the members.txt it finds, so a stop
+    // anywhere from here on leaves nothing that disagrees: members.txt is the old or the new one.
+    core::removeFile(data.dataPath(core::MemberNumberIndexFileName));
+    core::removeFile(data.dataPath(core::MemberNameIndexFileName));
+    if (!core::replaceFile(path, bytes)) {
+        data.rewriteMemberIndexFiles();
+        return notWritten();
+    }
+    // A new file under the old name: reopened before the indexes are built from it.
+    data.members.close();
+    data.members.open(path);
+    data.rebuildMemberIndexes();
+    result.outcome = ImportResult::Outcome::Added;
+    result.message = std::to_string(result.added) + (result.added == 1 ? " Member Added" : " Members Added");
+    return result;
+}
+
+ImportResult importMembers(core::ClubData& data, const std::vector<std::uint8_t>& bytes, core::Random& random,
+                           ImportPlan* planOut) {
+    const ImportFile file = readImportFile(bytes);
+    ImportPlan plan = planImport(file, suggestColumns(file.headers), data, random);
+    ImportResult result = addImportedMembers(data, plan);
+    if (planOut) *planOut = std::move(plan);
+    return result;
+}
+
+}  // namespace club

@@ -1,0 +1,327 @@
+#include "core/Csv.h"
+
+#include <csv.h>
+
+#include <array>
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+// 0x80-0x9F of Windows-1252; 0 marks the five codes it leaves undefined.
+constexpr std::array<char32_t, 32> High1252{
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The character starting at s[i] and its length in bytes; length 0 when the bytes there are not
+// well-formed UTF-8.
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char lead = b(0);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    std::size_t n = 0;
+    char32_t min = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        n = 2, c = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        n = 3, c = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        n = 4, c = lead & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b(k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return n;
+}
+
+std::string utf8FromUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? static_cast<char32_t>(a << 8 | b) : static_cast<char32_t>(b << 8 | a);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // a lone half of a pair
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+// Line breaks as libcsv ends rows on them: CR LF, a lone LF or a lone CR each count once.
+int lineBreaks(std::string_view s) {
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\n') ++n;
+        else if (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n')) ++n;
+    }
+    return n;
+}
+
+// End of the physical line that starts at `from` (one past its line break).
+std::size_t lineEnd(std::string_view s, std::size_t from) {
+    std::size_t i = from;
+    while (i < s.size() && s[i] != '\n' && s[i] != '\r') ++i;
+    if (i == s.size()) return i;
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') return i + 2;
+    return i + 1;
+}
+
+char separatorOf(std::string_view text) {
+    // The first line with anything but blanks on it.
+    std::size_t from = 0;
+    std::string_view line;
+    while (from < text.size()) {
+        const std::size_t end = lineEnd(text, from);
+        line = text.substr(from, end - from);
+        if (line.find_first_not_of(" \t\r\n") != std::string_view::npos) break;
+        line = {};
+        from = end;
+    }
+    int commas = 0, semicolons = 0, tabs = 0;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        commas += c == ',';
+        semicolons += c == ';';
+        tabs += c == '\t';
+    }
+    if (semicolons > commas && semicolons >= tabs) return ';';
+    if (tabs > commas && tabs > semicolons) return '\t';
+    return ',';
+}
+
+// Blanks libcsv trims around an unquoted field: spaces, and tabs unless they separate the fields.
+int isSpace(unsigned char c) { return c == ' ' || c == '\t'; }
+int isSpaceNotTab(unsigned char c) { return c == ' '; }
+
+struct Collector {
+    CsvTable* table;
+    std::size_t fields = 0;  // fields of the row so far
+    int breaks = 0;          // line breaks inside the fields of the row so far
+    int line = 0;            // the physical line being fed
+    bool unterminated = false;
+};
+
+void onField(void* data, std::size_t size, void* context) {
+    auto* c = static_cast<Collector*>(context);
+    std::string_view field(static_cast<const char*>(data), size);
+    c->breaks += lineBreaks(field);
+    c->table->text.append(field);
+    c->table->ends.push_back(c->table->text.size());
+    ++c->fields;
+}
+
+void onRow(int, void* context) {
+    auto* c = static_cast<Collector*>(context);
+    CsvRow row;
+    row.line = c->line - c->breaks;
+    row.first = c->table->ends.size() - c->fields;
+    row.count = c->fields;
+    row.unterminated = c->unterminated;
+    c->table->rows.push_back(row);
+    c->fields = 0;
+    c->breaks = 0;
+}
+
+}  // namespace
+
+std::vector<std::string> CsvTable::fields(std::size_t row) const {
+    std::vector<std::string> out;
+    const CsvRow& r = rows.at(row);
+    for (std::size_t i = 0; i < r.count; ++i) out.emplace_back(field(r, i));
+    return out;
+}
+
+const char* encodingName(CsvEncoding encoding) {
+    switch (encoding) {
+        case CsvEncoding::Utf8: return "UTF-8";
+        case CsvEncoding::Utf16: return "UTF-16";
+        case CsvEncoding::Windows1252: return "Windows-1252";
+    }
+    return "";
+}
+
+CsvTable readCsv(const std::vector<std::uint8_t>& bytes) {
+    return readCsv(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+CsvTable readCsv(std::string_view bytes) {
+    CsvTable table;
+    std::string converted;
+    std::string_view text = bytes;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        table.byteOrderMark = true;
+        text = bytes.substr(3);
+    } else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        table.byteOrderMark = true;
+        table.encoding = CsvEncoding::Utf16;
+        converted = utf8FromUtf16(bytes.substr(2), bytes[0] == '\xFE');
+        text = converted;
+    } else if (!validUtf8(bytes)) {
+        table.encoding = CsvEncoding::Windows1252;
+        converted = utf8From1252(bytes);
+        text = converted;
+    }
+    table.separator = separatorOf(text);
+
+    csv_parser parser{};
+    if (csv_init(&parser, 0) != 0) {
+        table.failed = true;
+        return table;
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(table.separator));
+    csv_set_space_func(&parser, table.separator == '\t' ? isSpaceNotTab : isSpace);
+    Collector collector{&table, 0, 0, 0, false};
+    // The fields take at most what the file holds, and there are fewer fields than bytes.
+    table.text.reserve(text.size());
+    table.ends.reserve(text.size() / 2 + 16);  // address space only: pages are touched as used
+    // Fed a line at a time, so a row's last line is the one being fed when the row ends; its
+    // first line is that less the line breaks inside its quoted fields.
+    for (std::size_t from = 0; from < text.size() && !table.failed;) {
+        const std::size_t end = lineEnd(text, from);
+        ++collector.line;
+        if (csv_parse(&parser, text.data() + from, end - from, onField, onRow, &collector) != end - from)
+            table.failed = true;
+        from = end;
+    }
+    // A file that ends inside a quoted field: libcsv's own check of this needs its strict mode, which
+    // would also refuse the stray quotes spreadsheets leave in unquoted fields (5'10"), so its
+    // state is read instead: a quoted field begun (FIELD_BEGUN, 2 in libcsv) and not closed. The
+    // row is kept, marked, for its reader to refuse.
+    collector.unterminated = parser.quoted != 0 && parser.pstate == 2;
+    // Such a row holds the file's last line break, so it reaches the empty line after it.
+    if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) ++collector.line;
+    if (!table.failed && csv_fini(&parser, onField, onRow, &collector) != 0) table.failed = true;
+    csv_free(&parser);
+    return table;
+}
+
+std::string csvField(std::string_view text, char separator) {
+    const bool plain = text.find_first_of(std::string{'"', '\r', '\n', separator}) == std::string_view::npos &&
+                       (text.empty() || (text.front() != ' ' && text.back() != ' '));
+    if (plain) return std::string(text);
+    std::string out(csv_write(nullptr, 0, text.data(), text.size()), '\0');
+    csv_write(out.data(), out.size(), text.data(), text.size());
+    return out;
+}
+
+void appendCsvRow(std::string& out, const std::vector<std::string>& fields, char separator) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += separator;
+        out += csvField(fields[i], separator);
+    }
+    out += "\r\n";
+}
+
+std::string csvRow(const std::vector<std::string>& fields, char separator) {
+    std::string out;
+    appendCsvRow(out, fields, separator);
+    return out;
+}
+
+bool validUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t n = decodeUtf8(bytes, i, c);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+void appendUtf8From1252(std::string& out, std::string_view bytes) {
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+            continue;
+        }
+        char32_t c = b;
+        if (b <= 0x9F && High1252[b - 0x80] != 0) c = High1252[b - 0x80];
+        appendUtf8(out, c);
+    }
+}
+
+std::string utf8From1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    appendUtf8From1252(out, bytes);
+    return out;
+}
+
+bool utf8To1252(std::string_view utf8, std::string& out, std::string& bad) {
+    std::string result;
+    result.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            result += utf8[i++];
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t n = decodeUtf8(utf8, i, c);
+        if (n == 0) {
+            bad = std::string(utf8.substr(i, 1));
+            return false;
+        }
+        int code = -1;
+        if (c >= 0xA0 && c <= 0xFF) {
+            code = static_cast<int>(c);
+        } else {
+            for (std::size_t k = 0; k < High1252.size(); ++k)
+                if (High1252[k] == c) code = static_cast<int>(0x80 + k);
+        }
+        if (code < 0) {
+            bad = std::string(utf8.substr(i, n));
+            return false;
+        }
+        result += static_cast<char>(code);
+        i += n;
+    }
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,144 @@
+// Spreadsheet files: encodings and separators found once for every file, quoted fields with
+// separators and line breaks, the line each row starts on, and fields written so that they read
+// back the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Csv.h"
+
+using core::CsvEncoding;
+using core::readCsv;
+
+namespace {
+
+std::vector<std::string> fields(const core::CsvTable& t, std::size_t row) { return t.fields(row); }
+
+TEST(CsvRead, SpreadsheetExportWithQuotedSeparatorsAndLineBreaks) {
+    // As a spreadsheet saves it: CRLF lines, quotes only where needed, an address of two lines,
+    // a doubled quote, an empty last field.
+    const std::string file =
+        "Member No,Last Name,First Name,Street\r\n"
+        "101,\"O'Neil, Jr\",Pat,\"12 Main St\r\nApt 3\"\r\n"
+        "102,Smith,\"Jo \"\"JJ\"\"\",\r\n"
+        "\r\n"
+        "103,Brown,Al,\"1 Elm\nRear\"\r\n";
+    const core::CsvTable t = readCsv(file);
+    ASSERT_EQ(t.rows.size(), 4u);
+    EXPECT_EQ(t.separator, ',');
+    EXPECT_EQ(t.encoding, CsvEncoding::Utf8);
+    EXPECT_EQ(fields(t, 1), (std::vector<std::string>{"101", "O'Neil, Jr", "Pat", "12 Main St\r\nApt 3"}));
+    EXPECT_EQ(fields(t, 2), (std::vector<std::string>{"102", "Smith", "Jo \"JJ\"", ""}));
+    EXPECT_EQ(fields(t, 3), (std::vector<std::string>{"103", "Brown", "Al", "1 Elm\nRear"}));
+    // Each row is named by the line it starts on, past the line breaks inside quotes and the blank line.
+    EXPECT_EQ(t.rows[0].line, 1);
+    EXPECT_EQ(t.rows[1].line, 2);
+    EXPECT_EQ(t.rows[2].line, 4);
+    EXPECT_EQ(t.rows[3].line, 6);
+    EXPECT_FALSE(t.rows[3].unterminated);
+}
+
+TEST(CsvRead, EncodingFromMarkElseUtf8ElseWindows1252) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        CsvEncoding encoding;
+        std::string name;  // the second field of the second row, as UTF-8
+    };
+    const std::vector<Case> cases{
+        {"UTF-8 with its mark", "\xEF\xBB\xBFN,Name\n1,Ren\xC3\xA9\n", CsvEncoding::Utf8, "Ren\xC3\xA9"},
+        {"UTF-8 without a mark", "N,Name\n1,Ren\xC3\xA9\n", CsvEncoding::Utf8, "Ren\xC3\xA9"},
+        {"plain ASCII", "N,Name\n1,Rene\n", CsvEncoding::Utf8, "Rene"},
+        {"Windows-1252: not valid UTF-8", "N;Name\n1;Ren\xE9 \x80\n", CsvEncoding::Windows1252, "Ren\xC3\xA9 \xE2\x82\xAC"},
+        {"UTF-16 little-endian", std::string("\xFF\xFEN\0,\0N\0\n\0001\0,\0\xE9\0\n\0", 18), CsvEncoding::Utf16,
+         "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::CsvTable t = readCsv(c.bytes);
+        EXPECT_EQ(t.encoding, c.encoding);
+        ASSERT_EQ(t.rows.size(), 2u);
+        ASSERT_EQ(t.rows[1].count, 2u);
+        EXPECT_EQ(t.field(t.rows[1], 1), c.name);
+    }
+}
+
+TEST(CsvRead, SeparatorFromTheHeaderLine) {
+    struct Case {
+        std::string bytes;
+        char separator;
+        std::size_t columns;
+    };
+    const std::vector<Case> cases{
+        {"a,b,c\n1,2,3\n", ',', 3},
+        {"a;b;c\n1;2,5;3\n", ';', 3},
+        {"\"x, y\";b\n1;2\n", ';', 2},      // a comma inside quotes is no separator
+        {"a\tb\tc\n1\t\t3\n", '\t', 3},  // an empty field between two tabs
+        {"name\nSmith\n", ',', 1},           // one column: nothing to count
+        {"\n\n a;b\n1;2\n", ';', 2},         // blank lines before the header
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const core::CsvTable t = readCsv(c.bytes);
+        EXPECT_EQ(t.separator, c.separator);
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.rows.back().count, c.columns);
+    }
+}
+
+TEST(CsvRead, FileEndingInsideQuotesMarksTheRow) {
+    const core::CsvTable t = readCsv("a,b\n1,\"open\n2,x\n");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_TRUE(t.rows[1].unterminated);
+    EXPECT_EQ(t.rows[1].line, 2);
+}
+
+TEST(CsvWrite, FieldsAreQuotedOnlyWhereNeededAndReadBackTheSame) {
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        {"SMITH", "SMITH"},
+        {"", ""},
+        {"SMITH, JO", "\"SMITH, JO\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {" padded", "\" padded\""},
+        {"a;b", "a;b"},
+    };
+    std::vector<std::string> row;
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::csvField(c.text), c.written) << c.text;
+        row.push_back(c.text);
+    }
+    EXPECT_EQ(core::csvField("a;b", ';'), "\"a;b\"");
+    for (char separator : {',', ';'}) {
+        const std::string file = core::csvRow({"h1", "h2", "h3", "h4", "h5", "h6", "h7"}, separator) +
+                                 core::csvRow(row, separator);
+        const core::CsvTable t = readCsv(file);
+        ASSERT_EQ(t.rows.size(), 2u);
+        EXPECT_EQ(t.separator, separator);
+        // libcsv trims blanks outside quotes only, so the quoted leading blank survives.
+        EXPECT_EQ(t.fields(1), row);
+    }
+}
+
+TEST(CsvText, Windows1252BothWays) {
+    std::string out, bad;
+    ASSERT_TRUE(core::utf8To1252("Ren\xC3\xA9 \xE2\x82\xAC \xC5\x92", out, bad));
+    EXPECT_EQ(out, "Ren\xE9 \x80 \x8C");
+    EXPECT_EQ(core::utf8From1252(out), "Ren\xC3\xA9 \xE2\x82\xAC \xC5\x92");
+    // Polish L with stroke and a CJK character have no Windows-1252 code: the first is named.
+    out = "unchanged";
+    EXPECT_FALSE(core::utf8To1252("Wa\xC5\x82\xC4\x99sa \xE7\x8E\x8B", out, bad));
+    EXPECT_EQ(bad, "\xC5\x82");
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_FALSE(core::utf8To1252("\xE9t\xE9", out, bad));  // not UTF-8 at all
+    EXPECT_TRUE(core::validUtf8("plain"));
+    EXPECT_FALSE(core::validUtf8("\xC0\xAF"));  // an overlong slash
+    EXPECT_FALSE(core::validUtf8("\xED\xA0\x80"));  // a surrogate
+}
+
+}  // namespace
