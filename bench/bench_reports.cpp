@@ -1,13 +1,10 @@
-// The handicap summary and the membership listing of every member at the largest club the files
-// allow, produced and put into the display window's list: each must take under a second. A
-// one-second pause is the yardstick for that; the plain read of members.txt is shown beside it.
+// The handicap summary and the membership listing of every member at a large club and at the largest
+// the files allow, produced and put into the display window's list: each must take under a second,
+// within 50 plain reads of members.txt, and no more per member at the largest club than at 8,000.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListView>
-#include <chrono>
-#include <filesystem>
-#include <thread>
 
 #include "club/Reports.h"
 #include "core/ClubData.h"
@@ -18,11 +15,6 @@ namespace {
 
 constexpr int Members = 32767;
 
-const bench::SampleFolder& club() {
-    static const bench::SampleFolder folder(Members);
-    return folder;
-}
-
 class SilentPrompts : public core::Prompts {
 public:
     core::PromptAnswer ask(const std::string&, core::PromptButtons, core::PromptIcon, const std::string&,
@@ -32,25 +24,15 @@ public:
     void beep() override {}
 };
 
-void oneSecond(benchmark::State& state) {
-    for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
-}
-
 void readMembersFile(benchmark::State& state) {
-    const std::string path = club().file(core::MembersFileName);
-    std::vector<char> buffer;
-    bench::readFileOnce(path, buffer);
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFileOnce(path, buffer));
+    bench::readWholeFile(state, bench::openClub(static_cast<int>(state.range(0))).folder.file(core::MembersFileName));
 }
 
 // From the Selection screen's "&Continue" to a filled display list: the report over every class,
 // then the display window built with its lines.
 void reportToDisplay(benchmark::State& state, char kind) {
-    core::ClubData data(club().path());
-    if (!data.openDataFiles().ok() || data.members.count() != Members) {
-        state.SkipWithError("the sample club did not load");
-        return;
-    }
+    const int members = static_cast<int>(state.range(0));
+    core::ClubData& data = bench::openClub(members).data;
     SilentPrompts prompts;
     club::ReportRequest request;
     request.kind = kind;
@@ -68,19 +50,31 @@ void reportToDisplay(benchmark::State& state, char kind) {
 void handicapSummary(benchmark::State& state) { reportToDisplay(state, 'M'); }
 void membershipListing(benchmark::State& state) { reportToDisplay(state, 'C'); }
 
-BENCHMARK(oneSecond)->Name("budget/one_second")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(readMembersFile)->Name("read/members_txt")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(handicapSummary)->Name("reports/handicap_summary_display")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(membershipListing)->Name("reports/membership_listing_display")->Unit(benchmark::kMillisecond)->UseRealTime();
+// A large club, and the largest: the time per member must not grow with the club.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(8000)->Arg(Members)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(readMembersFile)->Name("read/members_txt")->Apply(sizes);
+BENCHMARK(handicapSummary)->Name("reports/handicap_summary_display")->Apply(sizes);
+BENCHMARK(membershipListing)->Name("reports/membership_listing_display")->Apply(sizes);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runWithTargets(argc, argv,
-                                 {{"reports/handicap_summary_display/real_time", "budget/one_second/real_time", 1.0},
-                                  {"reports/membership_listing_display/real_time", "budget/one_second/real_time", 1.0},
-                                  {"reports/handicap_summary_display/real_time", "read/members_txt/real_time", 50.0},
-                                  {"reports/membership_listing_display/real_time", "read/members_txt/real_time", 50.0}});
+    // Each report, produced and shown, within 50 reads of members.txt and under a second at the
+    // largest club; and its time per member there within a tenth of that at 8,000 members (the
+    // ratio of the times at most 1.1 times the ratio of the member counts).
+    const double linear = 1.1 * Members / 8000.0;
+    std::vector<bench::Target> targets;
+    std::vector<bench::Limit> limits;
+    for (const char* report : {"reports/handicap_summary_display", "reports/membership_listing_display"}) {
+        const std::string large = std::string(report) + "/" + std::to_string(Members) + "/real_time";
+        targets.push_back({large, "read/members_txt/" + std::to_string(Members) + "/real_time", 50.0});
+        targets.push_back({large, std::string(report) + "/8000/real_time", linear});
+        limits.push_back({large, 1000.0});
+    }
+    return bench::runWithTargets(argc, argv, targets, limits);
 }

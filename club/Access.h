@@ -1,7 +1,9 @@
 #pragma once
 // What the access screen decides: who may pass the number panel, when the bulletin shows,
 // and the program title it leaves in the settings buffer.
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/ClubData.h"
@@ -34,6 +36,11 @@ std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, const
                                                const core::RecordFile<core::MemberRecord>& members);
 // The same through the club data, which also rebuilds indexes found to disagree with members.txt.
 std::optional<IdentifiedMember> identifyMember(std::string_view typedCode, core::ClubData& data);
+
+// A line of the access screen's member listing as shown: the member number right-aligned at the
+// end of a line `width` characters wide, so the numbers of all lines stand in one column. The
+// last five characters still hold the number.
+std::string listingLineShown(std::string_view pickListLine, std::size_t width);
 
 // The title as character codes, one per element, zeros after the last character.
 void putTitleCodes(core::SettingsRecord& settings, std::string_view title = ProgramTitle);

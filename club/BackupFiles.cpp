@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "core/SafeFile.h"
+#include "core/StagedFiles.h"
 
 namespace club {
 
@@ -40,7 +41,7 @@ bool goOn(CopyError error, core::Prompts& prompts) {
 }
 }  // namespace
 
-std::string stagedNameFor(const std::string& path) { return path + ".copy"; }
+std::string stagedNameFor(const std::string& path) { return core::stagedNameFor(path); }
 
 std::string missingFileMessage(const std::string& name) { return name + " Missing! Nothing Restored."; }
 
@@ -97,6 +98,20 @@ BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, Backup
                 break;
             }
         }
+        // A restore lists its moves before the first one: killed among them, the next start
+        // finishes them, so the folder never holds files of two clubs side by side.
+        const std::string restoreList = data.workPath(core::RestoreListName);
+        bool listed = false;
+        if (restore && outcome.end == BackupOutcome::End::Done) {
+            std::vector<core::StagedMove> moves;
+            for (const auto& c : copies)
+                if (c.staged) moves.push_back({stagedNameFor(c.to), c.to});
+            listed = core::writeMoveList(restoreList, moves);
+            if (!listed) {
+                prompts.beep();
+                outcome.end = BackupOutcome::End::Stopped;
+            }
+        }
         if (outcome.end == BackupOutcome::End::Done) {
             for (auto& c : copies) {
                 if (c.inPlace) outcome.copied.push_back(c.name);
@@ -110,8 +125,10 @@ BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, Backup
                 outcome.copied.push_back(c.name);
             }
         }
-        for (const auto& c : copies)
-            if (c.staged) core::removeFile(stagedNameFor(c.to));
+        // Listed copies not yet in place stay for the start-up check below to move.
+        if (!listed)
+            for (const auto& c : copies)
+                if (c.staged) core::removeFile(stagedNameFor(c.to));
     }
 
     // Restored index files may not fit the restored record files (a file skipped, a backup made

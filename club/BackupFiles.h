@@ -22,7 +22,8 @@ using core::copyErrorFrom;
 // copied onto itself is left alone.
 inline CopyError copyWholeFile(const std::string& from, const std::string& to) { return core::copyForBackup(from, to); }
 
-// The name a file is copied under before the copies are put in place (same folder).
+// The name a file is copied under before the copies are put in place (same folder, marked with
+// this computer and process so that a start can remove it once the process is gone).
 std::string stagedNameFor(const std::string& path);
 
 // A restore from a place lacking one of the files restores nothing and says which file it is.
@@ -61,8 +62,10 @@ struct BackupOutcome {
 // not there. Every file is closed first and every data file opened again afterwards, however the
 // copies ended; the messages go through prompts. Each file is first copied under its staged name
 // beside its destination; the copies take their real names only when none stopped the run, so a
-// stop or a killed program leaves the destination's files as they were (files skipped with OK
-// keep theirs too). After a restore every index is rebuilt from the restored record files.
+// stop or a program killed while copying leaves the destination's files as they were (files
+// skipped with OK keep theirs too). A restore lists its moves (core/StagedFiles.h) before making
+// them: killed among them, the next start makes the rest. After a restore every index is rebuilt
+// from the restored record files.
 BackupOutcome runClubBackup(core::ClubData& data, core::Prompts& prompts, BackupOperation op,
                             const std::optional<std::string>& place, const FileCopier& copy = copyWholeFile);
 

@@ -6,7 +6,7 @@
 
 #include "club/CourseEntry.h"
 #include "core/Format.h"
-#include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "handicap/CourseHandicap.h"
 #include "handicap/Differential.h"
@@ -301,28 +301,38 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
     if (number == 0) return refuse(MemberSave::Outcome::CodeMissing, EnterCodeMessage);
     if (editMode_ && currentRecord_ <= 0) return refuse(MemberSave::Outcome::NoMember, SelectMemberMessage);
 
-    // Everything from here reads and writes members.txt and its indexes as another computer
-    // sharing the folder may have left them: the number check, the new record number and the
-    // record an edit starts from are all taken under the lock, after reading the files again.
-    core::SharedWriteLock lock(data_.dataPath(""));
-    data_.reloadMembers();
-    // The number is checked again here: the box may be saved without being left, and another
-    // computer may have given the number away meanwhile.
-    if ((!editMode_ || number != firstNumber_) && numberInUse(number))
-        return refuse(MemberSave::Outcome::NumberInUse, NumberInUseMessage);
-
     const core::CourseRecord home = handicap::homeCourse(data_.courses);
     const handicap::Rules rules = handicap::rulesOf(data_.settings);
 
+    // Everything from here reads and writes members.txt and its indexes as another computer
+    // sharing the folder may have left them: the number check, the new record number and the
+    // record an edit starts from are all taken under the lock, after reading the files again.
+    bool numberTaken = false;
+    auto numberStillFree = [&] {
+        data_.reloadMembers();
+        // The number is checked again here: the box may be saved without being left, and another
+        // computer may have given the number away meanwhile.
+        numberTaken = (!editMode_ || number != firstNumber_) && numberInUse(number);
+        return !numberTaken;
+    };
+
     if (!editMode_) {
-        core::MemberRecord m;
-        takeEntries(m, entries, true);
-        fillStartingHistory(m, home, entries.kind, today);
-        setHandicapFigures(m, home, entries.kind, rules);
-        const int recordNo = core::appendJournaled(data_.members, m, [&](int added) {
-            data_.memberIndex.add(added, m.MemberNumber, m.LastName);
-            data_.rewriteMemberIndexFiles();
-        });
+        core::MemberRecord added;
+        const int recordNo = core::appendMember(
+            data_.members,
+            [&](core::MemberRecord& m) {
+                if (!numberStillFree()) return false;
+                takeEntries(m, entries, true);
+                fillStartingHistory(m, home, entries.kind, today);
+                setHandicapFigures(m, home, entries.kind, rules);
+                added = m;
+                return true;
+            },
+            [&](int at) {
+                data_.memberIndex.add(at, added.MemberNumber, added.LastName);
+                data_.rewriteMemberIndexFiles();
+            });
+        if (numberTaken) return refuse(MemberSave::Outcome::NumberInUse, NumberInUseMessage);
         if (recordNo == 0) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
         clear();
         out.recordNo = recordNo;
@@ -331,23 +341,32 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
 
     // The record as it is now: rounds posted and tee times booked since the member was chosen
     // are kept; only what the boxes show is taken from them.
-    auto stored = data_.members.read(currentRecord_);
-    if (!stored) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
-    core::MemberRecord m = *stored;
-    const core::FixedText<15> oldName = m.LastName;
-    const int oldNumber = m.MemberNumber;
-    const bool nine = entries.kind == Kind::Nine;
-    const std::int16_t gamesNow = nine ? m.Games9 : m.Games18;
-    takeEntries(m, entries, false);
-    // A game count shown unchanged keeps the count as it is now, postings made meanwhile included.
-    if (core::leadingValue(entries.games) == (nine ? member_.Games9 : member_.Games18))
-        (nine ? m.Games9 : m.Games18) = gamesNow;
-    setHandicapFigures(m, home, entries.kind, rules);
-    const bool written = core::writeJournaled(data_.members, currentRecord_, m, [&] {
-        data_.memberIndex.change(currentRecord_, oldNumber, m.MemberNumber, oldName, m.LastName);
-        data_.rewriteMemberIndexFiles();
-    });
-    if (!written) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
+    core::FixedText<15> oldName, newName;
+    int oldNumber = 0, newNumber = 0;
+    const core::MemberWrite write = core::changeMember(
+        data_.members, currentRecord_,
+        [&](core::MemberRecord& m) {
+            if (!numberStillFree()) return false;
+            oldName = m.LastName;
+            oldNumber = m.MemberNumber;
+            const bool nine = entries.kind == Kind::Nine;
+            const std::int16_t gamesNow = nine ? m.Games9 : m.Games18;
+            takeEntries(m, entries, false);
+            // A game count shown unchanged keeps the count as it is now, postings made meanwhile included.
+            if (core::leadingValue(entries.games) == (nine ? member_.Games9 : member_.Games18))
+                (nine ? m.Games9 : m.Games18) = gamesNow;
+            setHandicapFigures(m, home, entries.kind, rules);
+            newName = m.LastName;
+            newNumber = m.MemberNumber;
+            return true;
+        },
+        [&] {
+            data_.memberIndex.change(currentRecord_, oldNumber, newNumber, oldName, newName);
+            data_.rewriteMemberIndexFiles();
+        });
+    if (numberTaken) return refuse(MemberSave::Outcome::NumberInUse, NumberInUseMessage);
+    if (!write.written()) return refuse(MemberSave::Outcome::WriteFailed, MemberNotSavedMessage);
+    const core::MemberRecord& m = write.member;
     member_ = m;
     firstNumber_ = m.MemberNumber;
     out.recordNo = currentRecord_;

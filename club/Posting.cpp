@@ -1,6 +1,6 @@
 #include "club/Posting.h"
 
-#include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "handicap/Differential.h"
 #include "handicap/History.h"
@@ -169,11 +169,16 @@ SavedPosting saveRound(const core::RecordFile<core::MemberRecord>& members, int 
         out.posting = postRound(shown, round, home, rules, today);
         return out;
     }
-    core::SharedWriteLock lock(core::folderOf(members.path()));
-    const auto member = members.read(recordNo);
-    out.posting = postRound(member.value_or(shown), round, home, rules, today);
-    if (!member) return out;
-    if (out.posting.changed()) out.written = core::writeJournaled(members, recordNo, out.posting.member);
+    bool reread = false;
+    const core::MemberWrite write = core::changeMember(members, recordNo, [&](core::MemberRecord& m) {
+        reread = true;
+        out.posting = postRound(m, round, home, rules, today);
+        if (!out.posting.changed()) return false;
+        m = out.posting.member;
+        return true;
+    });
+    if (!reread) out.posting = postRound(shown, round, home, rules, today);
+    out.written = write.written();
     return out;
 }
 

@@ -102,7 +102,10 @@ void applyProgramSettings(const ProgramSettingsEntries& e, core::SettingsRecord&
 ProgramSettingsSave saveProgramSettings(core::ClubData& data, const ProgramSettingsEntries& entries,
                                         std::string& openedFolder) {
     ProgramSettingsSave result;
-    if (operatorCodeTooLong(entries.operatorCode)) {
+    const std::string code = core::trimSpaces(entries.operatorCode);
+    if (operatorCodeTooLong(code)) result.codeCheck = OperatorCodeCheck::TooLong;
+    else if (!code.empty() && core::isBlank(code)) result.codeCheck = OperatorCodeCheck::LeavesMaintenanceOpen;
+    if (result.codeCheck != OperatorCodeCheck::Accepted) {
         result.codeRefused = true;
         return result;
     }

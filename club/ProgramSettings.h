@@ -67,12 +67,14 @@ inline constexpr std::size_t BulletinLength = 318;
 void applyProgramSettings(const ProgramSettingsEntries& entries, core::SettingsRecord& settings);
 
 struct ProgramSettingsSave {
-    bool codeRefused = false;  // nothing was saved: "Maximum 8 Characters"
+    bool codeRefused = false;  // nothing was saved; codeCheck says why
+    OperatorCodeCheck codeCheck = OperatorCodeCheck::Accepted;
     bool reopened = false;     // the data files were opened again from the new folder
     core::StartupReport report;
 };
 
-// Save: a code too long is refused; otherwise the buffer is updated and written whole. When the host
+// Save: a code too long, or one the access screen would take as no code at all (beginning with
+// 0), is refused whatever the screen checked; otherwise the buffer is updated and written whole. When the host
 // directory differs from openedFolder (the one the files were last opened from) every file is closed
 // and opened again, and openedFolder becomes the new one.
 ProgramSettingsSave saveProgramSettings(core::ClubData& data, const ProgramSettingsEntries& entries,

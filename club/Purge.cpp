@@ -7,6 +7,7 @@
 
 #include "core/Dates.h"
 #include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/SafeFile.h"
 
 namespace club {
@@ -15,6 +16,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 PurgeKind purgeKindFromMode(std::string_view modeCode) {
     return modeCode == "G" ? PurgeKind::Courses : PurgeKind::Members;
+}
+
+std::string purgeQuestion(PurgeKind kind, int marked) {
+    const char* noun = kind == PurgeKind::Members ? "Member" : "Course";
+    if (marked <= 0) return std::string("No ") + noun + "s Marked. Remove Empty Records Only?";
+    return "Purge " + std::to_string(marked) + " Marked " + noun + (marked == 1 ? "?" : "s?");
 }
 
 namespace {
@@ -91,12 +98,19 @@ int recordFromPurgeLine(std::string_view line) {
 std::vector<std::string> fillPurgeList(core::ClubData& data, PurgeKind kind) {
     std::vector<std::string> lines;
     if (kind == PurgeKind::Members) {
+        // Every member is visited: the file is seen in place, not read one member at a time.
+        const auto records = data.members.images(data.members.count());
         for (const auto& entry : data.memberIndex.byName) {
-            auto member = data.members.read(entry.recordNo);
-            if (!member) continue;  // an index entry pointing nowhere is passed over
+            // An index entry pointing nowhere is passed over.
+            if (entry.recordNo < 1 || entry.recordNo > records.count()) continue;
+            auto member = std::optional<core::MemberRecord>(core::MemberRecord::decode(records.image(entry.recordNo)));
             if (member->PurgeMark.bytes[0] != ' ') {
-                member->PurgeMark = " ";
-                data.members.write(entry.recordNo, *member);
+                // Only the mark is cleared, on the record as it is under the lock.
+                core::changeMember(data.members, entry.recordNo, [](core::MemberRecord& m) {
+                    if (m.PurgeMark.bytes[0] == ' ') return false;
+                    m.PurgeMark = " ";
+                    return true;
+                });
             }
             if (member->MemberNumber > 0) lines.push_back(memberPurgeLine(*member, entry.recordNo));
         }

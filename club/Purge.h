@@ -28,6 +28,10 @@ inline constexpr const char* YearEndResetWarning = "This resets the ringerboard 
 inline constexpr const char* PurgeFailedMessage = "Records Not Purged! Files Unchanged.";
 inline constexpr const char* ResetFailedMessage = "Year-End Reset Not Completed! Run It Again.";
 
+// The question before a purge, naming how many records go: "Purge 12 Marked Members?",
+// "Purge 1 Marked Course?". With none marked the purge only compacts the file, and says so.
+std::string purgeQuestion(PurgeKind kind, int marked);
+
 // " number(4) LastName FirstName(12)", 22 spaces, then " " and the record number.
 std::string memberPurgeLine(const core::MemberRecord& member, int recordNo);
 // " CourseId(3) CourseName(24)", 26 spaces, then " " and the record number.

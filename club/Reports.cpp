@@ -55,20 +55,25 @@ void forEachSelected(const ReportRequest& r, const core::ClubData& data,
         if (m && m->MemberNumber == r.memberNumber) visit(*m);
         return;
     }
-    // One pass over the file instead of a read per member; members then come in name order.
-    std::vector<std::uint8_t> images;
-    images.reserve(static_cast<std::size_t>(data.members.count()) * core::MemberRecord::RecordSize);
-    int loaded = 0;
-    data.members.forEachImage([&](int, const std::uint8_t* image) {
-        images.insert(images.end(), image, image + core::MemberRecord::RecordSize);
-        ++loaded;
-    });
+    // The file is seen in place (no read per member, no copy of it), visited in name order. A
+    // member is decoded whole only once the fields that choose it (last name, class, leagues) say
+    // the report takes it.
+    static const std::size_t lastNameAt = core::fieldOffset(&core::MemberRecord::LastName);
+    static const std::size_t classAt = core::fieldOffset(&core::MemberRecord::ClassCode);
+    static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
+    const auto records = data.members.images(data.members.count());
+    core::MemberRecord m;
     for (const auto& entry : data.memberIndex.byName) {
-        if (entry.recordNo < 1 || entry.recordNo > loaded) continue;
-        const core::MemberRecord m = core::MemberRecord::decode(
-            images.data() + static_cast<std::size_t>(entry.recordNo - 1) * core::MemberRecord::RecordSize);
+        if (entry.recordNo < 1 || entry.recordNo > records.count()) continue;
+        const std::uint8_t* image = records.image(entry.recordNo);
+        core::FieldReader(image + lastNameAt)(m.LastName);
         if (core::isBlank(m.LastName.trimmed())) continue;
-        if (inGroup(r, m)) visit(m);
+        core::FieldReader(image + classAt)(m.ClassCode);
+        core::FieldReader(image + leaguesAt)(m.Leagues);
+        if (!inGroup(r, m)) continue;
+        core::FieldReader whole(image);
+        core::MemberRecord::fields(whole, m);
+        visit(m);
     }
 }
 
@@ -386,14 +391,18 @@ Report ringerboardScores(const ReportRequest& r, const core::ClubData& data, con
         int sum;
     };
     std::vector<Entry> board;
-    const int count = data.members.count();
-    for (int n = 1; n <= count; ++n) {
-        const auto m = data.members.read(n);
-        if (!m || m->Ringer[1] < 1) continue;
-        const bool wanted = r.scope == ReportScope::Single ? m->MemberNumber == r.memberNumber : inGroup(r, *m);
+    // One look at every record where it lies; only the members on the board are decoded whole.
+    static const std::size_t ringerAt = core::fieldOffset(&core::MemberRecord::Ringer);
+    const auto records = data.members.images(data.members.count());
+    for (int n = 1; n <= records.count(); ++n) {
+        std::int16_t second = 0;
+        core::FieldReader(records.image(n) + ringerAt + 2)(second);
+        if (second < 1) continue;
+        const core::MemberRecord m = core::MemberRecord::decode(records.image(n));
+        const bool wanted = r.scope == ReportScope::Single ? m.MemberNumber == r.memberNumber : inGroup(r, m);
         if (!wanted) continue;
         int sum = 0;
-        for (auto v : m->Ringer) sum += v;
+        for (auto v : m.Ringer) sum += v;
         board.push_back({n, sum});
     }
     core::exchangeSort(board, [](const Entry& a, const Entry& b) { return a.sum > b.sum; });
@@ -408,10 +417,9 @@ Report ringerboardScores(const ReportRequest& r, const core::ClubData& data, con
     out.add(bold(margin + "-----------"));
     if (print) out.rules.repeatHeading = out.lines;
     for (const Entry& e : board) {
-        const auto m = data.members.read(e.recordNo);
-        if (!m) continue;
-        std::string line = margin + text(m->LastName) + " " + text(m->FirstName);
-        for (auto v : m->Ringer) line += report::whole(v, 2);
+        const core::MemberRecord m = core::MemberRecord::decode(records.image(e.recordNo));
+        std::string line = margin + text(m.LastName) + " " + text(m.FirstName);
+        for (auto v : m.Ringer) line += report::whole(v, 2);
         out.add(line + " " + report::whole(e.sum, 3));
     }
     return out;

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "core/Bytes.h"
-#include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 
 namespace club {
@@ -100,11 +100,9 @@ bool ScoreEntry::takeUpMember(int recordNo, handicap::EntryMode mode) {
     if (core::MemberRecord probe = *m; handicap::applyStartingEsc(probe, rules_, mode)) {
         // The starting values are put into the record as it is under the lock, so that a round
         // another computer posted meanwhile is kept.
-        core::SharedWriteLock lock(core::folderOf(ctx_.data.members.path()));
-        if (auto fresh = ctx_.data.members.read(recordNo)) {
-            m = fresh;
-            if (handicap::applyStartingEsc(*m, rules_, mode)) core::writeJournaled(ctx_.data.members, recordNo, *m);
-        }
+        const core::MemberWrite write = core::changeMember(
+            ctx_.data.members, recordNo, [&](core::MemberRecord& now) { return handicap::applyStartingEsc(now, rules_, mode); });
+        if (write.written() || write.outcome == core::MemberWriteOutcome::Refused) m = write.member;
     }
     member_ = *m;
     memberRecord_ = recordNo;

@@ -8,7 +8,7 @@
 #include "club/CourseEntry.h"
 #include "core/ExchangeSort.h"
 #include "core/Format.h"
-#include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "handicap/Differential.h"
 #include "handicap/History.h"
@@ -285,13 +285,12 @@ int slotOfSelectedRound(const core::MemberRecord& m, const ScoresheetEdit& edit)
 bool saveScoresheetEdit(const core::RecordFile<core::MemberRecord>& members, int recordNo, const ScoresheetEdit& edit,
                         const core::CourseRecord& home, handicap::Rules rules, core::Date today) {
     if (!members.isOpen()) return false;
-    core::SharedWriteLock lock(core::folderOf(members.path()));
-    auto member = members.read(recordNo);
-    if (!member) return false;
-    ScoresheetEdit following = edit;
-    if (edit.slot >= 0) following.slot = slotOfSelectedRound(*member, edit);
-    if (!applyScoresheetEdit(*member, following, home, rules, today)) return false;
-    return core::writeJournaled(members, recordNo, *member);
+    return core::changeMember(members, recordNo, [&](core::MemberRecord& member) {
+               ScoresheetEdit following = edit;
+               if (edit.slot >= 0) following.slot = slotOfSelectedRound(member, edit);
+               return applyScoresheetEdit(member, following, home, rules, today);
+           })
+        .written();
 }
 
 }  // namespace club

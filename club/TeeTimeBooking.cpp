@@ -5,6 +5,7 @@
 
 #include "core/ExchangeSort.h"
 #include "core/FolderLock.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 
 namespace club {
@@ -313,8 +314,13 @@ AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingE
         players = rec.Players;
         carts = rec.Carts;
         if (!guest) {
-            member->record.TeeTimeCount = core::toInt16(member->record.TeeTimeCount + 1.0);
-            data.members.write(member->recordNo, member->record);
+            // Counted on the record as it is under the lock: a round posted meanwhile stays.
+            const int number = member->record.MemberNumber;
+            core::changeMember(data.members, member->recordNo, [number](core::MemberRecord& m) {
+                if (m.MemberNumber != number) return false;
+                m.TeeTimeCount = core::toInt16(m.TeeTimeCount + 1.0);
+                return true;
+            });
         }
     } else {
         // Read, merge and write under the lock, so two parties joining one booking never lose one another.
@@ -379,8 +385,12 @@ CancelResult cancelBooking(core::ClubData& data, const DaySheet& sheet, const Ca
     auto member = memberByNumber(data, e.currentNumber);
     // The guest entry's count never grew with its bookings, so it does not drop either.
     if (member && !guest) {
-        member->record.TeeTimeCount = core::toInt16(member->record.TeeTimeCount - 1.0);
-        data.members.write(member->recordNo, member->record);
+        const int number = member->record.MemberNumber;
+        core::changeMember(data.members, member->recordNo, [number](core::MemberRecord& m) {
+            if (m.MemberNumber != number) return false;
+            m.TeeTimeCount = core::toInt16(m.TeeTimeCount - 1.0);
+            return true;
+        });
     }
     addCancelStatistics(data.settings, member ? member->record.ClassCode : booking.BookerClass, monthOf(sheet.dayKey),
                         booking.Players, booking.Carts);

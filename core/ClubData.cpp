@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <span>
 #include <utility>
 
 #include "core/Journal.h"
 #include "core/SafeFile.h"
+#include "core/StagedFiles.h"
 
 namespace core {
 
@@ -78,6 +80,10 @@ int openOnce(RecordFile<Rec>& file, const std::string& path) {
     return file.isOpen() ? 0 : file.open(path);
 }
 
+std::span<const std::uint8_t> bytesOf(const FileView& view) {
+    return {view.data(), static_cast<std::size_t>(view.size())};
+}
+
 ClubData::FileStamp stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
@@ -85,10 +91,11 @@ ClubData::FileStamp stampOf(const std::string& path) {
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Step 5 for one index file: creates it empty when missing, and reads it only when it is a
+// Step 5 for one index file: creates it empty when missing, and takes it only when it is a
 // regular file of exactly the size `expected` entries take. A file of another kind (a FIFO
-// would block the read for ever) or of any other size is not read at all: it gets rebuilt.
-int readIndexFile(const std::string& path, std::size_t expected, std::optional<std::vector<std::uint8_t>>& image) {
+// would block the read for ever) or of any other size is not read at all: it gets rebuilt. The
+// file is seen in place, so its entries are decoded straight from it with no buffer between.
+int readIndexFile(const std::string& path, std::size_t expected, std::optional<FileView>& image) {
     image.reset();
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -104,31 +111,20 @@ int readIndexFile(const std::string& path, std::size_t expected, std::optional<s
         image.emplace();
         return 0;
     }
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return 0;  // unreadable: rebuilt, and replaced when that is allowed
-    std::vector<std::uint8_t> bytes(expected);
-    std::size_t done = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        while (done < expected) {
-            ssize_t n = ::read(fd, bytes.data() + done, expected - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (done == expected) image = std::move(bytes);
+    // Unreadable, or changed size meanwhile: rebuilt, and replaced when that is allowed.
+    FileView view = viewOfFile(path, static_cast<std::int64_t>(expected));
+    if (view.size() == static_cast<std::int64_t>(expected)) image = std::move(view);
     return 0;
 }
 
 // An index of a record file of `count` records, taken from its file image when that fits, else
 // rebuilt. True when it was rebuilt (and its file should be rewritten).
 bool teeIndexFrom(TeeTimeIndex& index, const RecordFile<TeeTimeRecord>& teeTimes, int count,
-                  const std::optional<std::vector<std::uint8_t>>& image) {
+                  const std::optional<FileView>& image) {
     index.entries.clear();
     if (count <= 0) return false;
     if (image) {
-        index.entries = TeeTimeIndex::entriesFrom(*image);
+        index.entries = TeeTimeIndex::entriesFrom(bytesOf(*image));
         if (TeeTimeIndex::usable(index.entries, count)) return false;
     }
     index.rebuild(teeTimes, count);
@@ -137,6 +133,11 @@ bool teeIndexFrom(TeeTimeIndex& index, const RecordFile<TeeTimeRecord>& teeTimes
 }  // namespace
 
 StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
+    // A restore cut short while it put its files in place is finished first (settings.txt may be
+    // one of them), and every index is then built from the restored record files, never taken
+    // from index files that may belong to the club restored over.
+    const MoveList restore = finishMoveList(workPath(RestoreListName));
+    if (restore != MoveList::None) indexFiles = IndexFiles::RebuildAll;
     const bool rebuildAll = indexFiles == IndexFiles::RebuildAll;
     // 1. Settings always come from the working folder.
     if (int err = openOnce(settingsFile, workPath(SettingsFileName))) return failure(err);
@@ -144,6 +145,9 @@ StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
     // 2.
     dataFolder_ = dataFolderFrom(settings.HostDir.str());
     if (hostDirUnusable(settings.HostDir.str())) return failure(EINVAL);
+    // What rewrites of a program that died left behind: temporaries as large as the file.
+    removeStaleTemporaries(workPath(""), restore == MoveList::Incomplete);
+    if (dataPath("") != workPath("")) removeStaleTemporaries(dataPath(""), restore == MoveList::Incomplete);
     // 3.
     if (int err = openOnce(members, dataPath(MembersFileName))) return failure(err);
     if (int err = openOnce(courses, dataPath(CoursesFileName))) return failure(err);
@@ -176,6 +180,8 @@ StartupReport ClubData::openDataFiles(IndexFiles indexFiles) {
     // 10, 11.
     if (teeIndexFrom(teeTimeIndex, teeTimes, bookings, teeFile) || (bookings <= 0 && !teeFile))
         rewriteTeeTimeIndexFile();
+    // Every file of the restore is in place and every index built from it: the list has done its work.
+    if (restore == MoveList::Finished) removeMoveList(workPath(RestoreListName));
     return {};
 }
 
@@ -186,11 +192,11 @@ void ClubData::loadMemberIndexes(int count, const IndexImage& numberFile, const 
         // in key order. Anything else would let a lookup land on a record that is not the member.
         bool numberOk = false, nameOk = false;
         if (numberFile) {
-            memberIndex.byNumber = MemberIndexes::numberEntriesFrom(*numberFile);
+            memberIndex.byNumber = MemberIndexes::numberEntriesFrom(bytesOf(*numberFile));
             numberOk = MemberIndexes::usableNumberEntries(memberIndex.byNumber, count);
         }
         if (nameFile) {
-            memberIndex.byName = MemberIndexes::nameEntriesFrom(*nameFile);
+            memberIndex.byName = MemberIndexes::nameEntriesFrom(bytesOf(*nameFile));
             nameOk = MemberIndexes::usableNameEntries(memberIndex.byName, count);
         }
         if (!numberOk || !nameOk) {
@@ -247,7 +253,12 @@ void ClubData::reloadCourses() {
 
 bool ClubData::replaceIndexFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const std::string path = dataPath(name);
-    if (replaceFile(path, bytes)) return true;
+    // Index files are not flushed to disk one by one, as record files are: each is put in place
+    // whole (temporary name, then rename), and one that a power cut leaves damaged or of the wrong
+    // size fails the start-up check and is rebuilt from its record file, so nothing is lost. One
+    // left older than its records (the rename never reached the disk) still fits them: lookups by
+    // number check the record and rebuild, and a name list shows what the records hold.
+    if (replaceFile(path, bytes, Durability::LeftToSystem)) return true;
     // The old file no longer fits the records; gone, it is rebuilt at the next start.
     removeFile(path);
     return false;

@@ -93,7 +93,7 @@ public:
 private:
     // Index file images as step 5 found them: nothing when the file is missing, empty, of the
     // wrong kind or of a size that does not fit the record count (never read whole then).
-    using IndexImage = std::optional<std::vector<std::uint8_t>>;
+    using IndexImage = std::optional<FileView>;
     void loadMemberIndexes(int count, const IndexImage& numberFile, const IndexImage& nameFile);
     bool replaceIndexFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
     void noteMemberIndexFiles(int count);

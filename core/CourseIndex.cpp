@@ -91,8 +91,9 @@ std::vector<std::uint8_t> TeeTimeIndex::fileImage() const {
     return out;
 }
 
-std::vector<TeeTimeIndexEntry> TeeTimeIndex::entriesFrom(const std::vector<std::uint8_t>& bytes) {
+std::vector<TeeTimeIndexEntry> TeeTimeIndex::entriesFrom(std::span<const std::uint8_t> bytes) {
     std::vector<TeeTimeIndexEntry> out;
+    out.reserve(bytes.size() / EntrySize);
     for (std::size_t i = 0; i + EntrySize <= bytes.size(); i += EntrySize) {
         TeeTimeIndexEntry e;
         e.recordNo = static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8));

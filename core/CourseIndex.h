@@ -2,6 +2,7 @@
 // The in-memory alphabetical course index and the tee-time index (index.txt).
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     // Entries read from index.txt can serve `count` bookings: each record once, in date-key order.
     static bool usable(const std::vector<TeeTimeIndexEntry>& entries, int count);
     std::vector<std::uint8_t> fileImage() const;
-    static std::vector<TeeTimeIndexEntry> entriesFrom(const std::vector<std::uint8_t>& bytes);
+    static std::vector<TeeTimeIndexEntry> entriesFrom(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/MemberIndex.h"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cstring>
 
@@ -143,11 +144,13 @@ namespace {
 // Every record number 1..count exactly once.
 template <typename Entry>
 bool coversEveryRecordOnce(const std::vector<Entry>& entries, int count) {
-    if (count < 0 || entries.size() != static_cast<std::size_t>(count)) return false;
-    std::vector<std::uint8_t> seen(static_cast<std::size_t>(count) + 1, 0);
+    if (count < 0 || count > MaxRecords || entries.size() != static_cast<std::size_t>(count)) return false;
+    // On the stack: start-up runs this on every entry it reads, and a fresh allocation's first touch
+    // would cost more than the check.
+    std::bitset<MaxRecords + 1> seen;
     for (const auto& e : entries) {
         if (e.recordNo < 1 || e.recordNo > count || seen[static_cast<std::size_t>(e.recordNo)]) return false;
-        seen[static_cast<std::size_t>(e.recordNo)] = 1;
+        seen.set(static_cast<std::size_t>(e.recordNo));
     }
     return true;
 }
@@ -234,7 +237,7 @@ std::vector<std::uint8_t> MemberIndexes::nameFileImage() const {
     return out;
 }
 
-std::vector<MemberNumberEntry> MemberIndexes::numberEntriesFrom(const std::vector<std::uint8_t>& bytes) {
+std::vector<MemberNumberEntry> MemberIndexes::numberEntriesFrom(std::span<const std::uint8_t> bytes) {
     // Start-up reads only the index files, so turning them into entries is most of its work.
     std::vector<MemberNumberEntry> out(bytes.size() / NumberEntrySize);
     const std::uint8_t* p = bytes.data();
@@ -245,7 +248,7 @@ std::vector<MemberNumberEntry> MemberIndexes::numberEntriesFrom(const std::vecto
     return out;
 }
 
-std::vector<MemberNameEntry> MemberIndexes::nameEntriesFrom(const std::vector<std::uint8_t>& bytes) {
+std::vector<MemberNameEntry> MemberIndexes::nameEntriesFrom(std::span<const std::uint8_t> bytes) {
     std::vector<MemberNameEntry> out(bytes.size() / NameEntrySize);
     const std::uint8_t* p = bytes.data();
     for (MemberNameEntry& e : out) {
@@ -287,8 +290,7 @@ int memberNumberFromLine(std::string_view line) {
 }
 
 namespace {
-// Where the fields a pick-list line shows sit in a member record, and how many leading bytes of the
-// record hold all of them for each form of line.
+// Where the fields a pick-list line shows sit in a member record.
 struct LineFieldPlaces {
     std::size_t lastName = fieldOffset(&MemberRecord::LastName);
     std::size_t firstName = fieldOffset(&MemberRecord::FirstName);
@@ -296,8 +298,6 @@ struct LineFieldPlaces {
     std::size_t index18 = fieldOffset(&MemberRecord::HandicapIndex18);
     std::size_t tournament = fieldOffset(&MemberRecord::TournamentIndex);
     std::size_t index9 = fieldOffset(&MemberRecord::HandicapIndex9);
-    int plainSpan = static_cast<int>(std::max({lastName + 15, firstName + 12, number + 2}));
-    int indexesSpan = static_cast<int>(std::max({std::size_t(plainSpan), index18 + 4, tournament + 4, index9 + 4}));
 };
 
 template <typename Field>
@@ -325,14 +325,14 @@ PickList fillMemberPickList(std::string_view typed, PickListMode mode, const Mem
         if (mode != PickListMode::Indexes) out.selected = 0;
         return out;
     }
-    // A long list reads many records: the count is taken once, and of each record only the
-    // leading bytes that hold the line's fields are read and decoded, into one reused record.
+    // A long list visits many records: the file is seen in place once (no read call per member),
+    // and of each record only the fields the line shows are decoded, into one reused record.
     static const LineFieldPlaces at;
-    const int span = mode == PickListMode::Indexes ? at.indexesSpan : at.plainSpan;
-    const int count = members.count();
     const bool everyone = text == "XX";
-    MemberRecord::Image image{};
+    const auto records = members.images(members.count());
+    const int count = records.count();
     MemberRecord m;
+    if (everyone) out.lines.reserve(indexes.byName.size());
     for (const auto& e : indexes.byName) {
         if (e.recordNo <= 0 || e.recordNo > count) continue;
         if (!everyone) {
@@ -341,14 +341,14 @@ PickList fillMemberPickList(std::string_view typed, PickListMode mode, const Mem
             while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
             if (key.size() < text.size() || key.compare(0, text.size(), text) != 0) continue;
         }
-        if (!members.readImage(e.recordNo, image.data(), span)) continue;
-        decodeAt(image.data(), at.lastName, m.LastName);
-        decodeAt(image.data(), at.firstName, m.FirstName);
-        decodeAt(image.data(), at.number, m.MemberNumber);
+        const std::uint8_t* image = records.image(e.recordNo);
+        decodeAt(image, at.lastName, m.LastName);
+        decodeAt(image, at.firstName, m.FirstName);
+        decodeAt(image, at.number, m.MemberNumber);
         if (mode == PickListMode::Indexes) {
-            decodeAt(image.data(), at.index18, m.HandicapIndex18);
-            decodeAt(image.data(), at.tournament, m.TournamentIndex);
-            decodeAt(image.data(), at.index9, m.HandicapIndex9);
+            decodeAt(image, at.index18, m.HandicapIndex18);
+            decodeAt(image, at.tournament, m.TournamentIndex);
+            decodeAt(image, at.index9, m.HandicapIndex9);
         }
         out.lines.push_back(pickListLine(m, mode));
     }

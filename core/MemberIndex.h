@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +64,9 @@ public:
 
     std::vector<std::uint8_t> numberFileImage() const;
     std::vector<std::uint8_t> nameFileImage() const;
-    static std::vector<MemberNumberEntry> numberEntriesFrom(const std::vector<std::uint8_t>& bytes);
-    static std::vector<MemberNameEntry> nameEntriesFrom(const std::vector<std::uint8_t>& bytes);
+    // Entries decoded straight from a file's bytes (read or mapped), into one array of their number.
+    static std::vector<MemberNumberEntry> numberEntriesFrom(std::span<const std::uint8_t> bytes);
+    static std::vector<MemberNameEntry> nameEntriesFrom(std::span<const std::uint8_t> bytes);
 };
 
 // A lookup by member number checked against the record the index names.

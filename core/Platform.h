@@ -6,11 +6,16 @@
 
 namespace core {
 
-// The help file, shown at its contents.
+// The help file, shown at its contents or at the part that describes one screen.
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     virtual void showContents() = 0;
+    // section: a screen's short name; a viewer without such a part shows the contents.
+    virtual void showSection(const std::string& section) {
+        (void)section;
+        showContents();
+    }
     virtual void close() = 0;
 };
 

@@ -1,14 +1,92 @@
 #include "core/RecordFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 
 namespace core {
+
+FileView::FileView(FileView&& other) noexcept
+    : data_(other.data_), size_(other.size_), mapped_(other.mapped_), copy_(std::move(other.copy_)) {
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.mapped_ = nullptr;
+    if (!mapped_) data_ = copy_.data();
+}
+
+FileView& FileView::operator=(FileView&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = other.data_;
+        size_ = other.size_;
+        mapped_ = other.mapped_;
+        copy_ = std::move(other.copy_);
+        if (!mapped_) data_ = copy_.data();
+        other.data_ = nullptr;
+        other.size_ = 0;
+        other.mapped_ = nullptr;
+    }
+    return *this;
+}
+
+FileView::~FileView() { release(); }
+
+void FileView::release() {
+    if (mapped_) ::munmap(mapped_, static_cast<std::size_t>(size_));
+    mapped_ = nullptr;
+    data_ = nullptr;
+    size_ = 0;
+    copy_.clear();
+}
+
+FileView FileView::of(int fd, std::int64_t size) {
+    FileView out;
+    if (fd < 0 || size <= 0) return out;
+    // Mapped, the pages the system already caches are used where they lie: a pass over every
+    // record costs less than one read of the file, with no buffer to fill first.
+    void* p = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, fd, 0);
+    if (p != MAP_FAILED) {
+        out.mapped_ = p;
+        out.data_ = static_cast<const std::uint8_t*>(p);
+        out.size_ = size;
+        return out;
+    }
+    // A file system that cannot map: one read of what is wanted.
+    out.copy_.resize(static_cast<std::size_t>(size));
+    std::int64_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, out.copy_.data() + done, static_cast<size_t>(size - done), done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    out.copy_.resize(static_cast<std::size_t>(done));
+    out.size_ = done;
+    out.data_ = out.copy_.data();
+    return out;
+}
+
+FileView BlockFile::view(std::int64_t length) const {
+    if (fd_ < 0) return {};
+    return FileView::of(fd_, std::min(length, this->length()));
+}
+
+FileView viewOfFile(const std::string& path, std::int64_t length) {
+    // Not blocking: a FIFO under the name must not hang the caller.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    FileView out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) out = FileView::of(fd, std::min<std::int64_t>(length, st.st_size));
+    ::close(fd);
+    return out;
+}
 
 BlockFile::BlockFile(BlockFile&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
 

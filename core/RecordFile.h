@@ -1,6 +1,8 @@
 #pragma once
 // Fixed-length record files opened shared for reading and writing, and whole-file index images.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,37 @@ namespace core {
 
 // Record numbers are signed 16-bit throughout, so no file holds more than this.
 inline constexpr int MaxRecords = 32767;
+
+// The leading bytes of an open file, for a pass that visits many records: mapped into memory where
+// the system allows (no copy; pages the system has cached cost no read), otherwise read in one go.
+// What another program writes in place while the view lives may or may not show in it. The file
+// must not shrink below the view meanwhile: record files only ever grow in place (a purge puts a
+// new file under the name, and the view keeps the old one), so none does.
+class FileView {
+public:
+    FileView() = default;
+    FileView(const FileView&) = delete;
+    FileView& operator=(const FileView&) = delete;
+    FileView(FileView&& other) noexcept;
+    FileView& operator=(FileView&& other) noexcept;
+    ~FileView();
+
+    const std::uint8_t* data() const { return data_; }
+    std::int64_t size() const { return size_; }
+    // Mapped, so it shows the file as it is now wherever it reaches (a copy shows it as it was).
+    bool mapped() const { return mapped_ != nullptr; }
+
+    // The first `size` bytes of an open file (the caller knows it holds them); the descriptor may
+    // be closed afterwards.
+    static FileView of(int fd, std::int64_t size);
+
+private:
+    void release();
+    const std::uint8_t* data_ = nullptr;
+    std::int64_t size_ = 0;
+    void* mapped_ = nullptr;           // the mapping, when there is one
+    std::vector<std::uint8_t> copy_;   // else what was read
+};
 
 // A plain file kept open for positioned reads and writes; created when missing.
 class BlockFile {
@@ -29,6 +62,8 @@ public:
     // Bytes actually read; a short read leaves the rest of the buffer untouched.
     std::int64_t readAt(std::int64_t offset, void* data, std::int64_t size) const;
     bool writeAt(std::int64_t offset, const void* data, std::int64_t size);
+    // The first `length` bytes (fewer when the file is shorter, none when it cannot be read).
+    FileView view(std::int64_t length) const;
     // Pushes what was written to the disk; false when the system reports a failed write.
     bool flush();
 
@@ -42,8 +77,14 @@ class RecordFile {
 public:
     static constexpr int RecordLength = static_cast<int>(Rec::RecordSize);
 
-    int open(const std::string& path) { return file_.open(path); }
-    void close() { file_.close(); }
+    int open(const std::string& path) {
+        seen_.reset();
+        return file_.open(path);
+    }
+    void close() {
+        seen_.reset();
+        file_.close();
+    }
     bool isOpen() const { return file_.isOpen(); }
     const std::string& path() const { return file_.path(); }
     bool flush() { return file_.flush(); }
@@ -74,9 +115,9 @@ public:
         return file_.writeAt(static_cast<std::int64_t>(number - 1) * RecordLength, image.data(), RecordLength);
     }
     // Calls visit(number, image) for records 1 to count() in order, with image pointing at the
-    // record's RecordLength bytes. The file is read in large blocks, so a pass over every record
-    // costs about one read of the file instead of one read per record. Records a short read
-    // leaves out are not visited.
+    // record's RecordLength bytes. The file is seen in place (images()), so a pass over every
+    // record costs about one read of the file instead of one read per record. Records beyond a
+    // short file are not visited.
     template <typename Visit>
     void forEachImage(Visit visit) const {
         forEachImageUpTo(count(), visit);
@@ -86,22 +127,46 @@ public:
     // are never visited. Returns how many records were visited.
     template <typename Visit>
     int forEachImageUpTo(int limit, Visit visit) const {
-        const int now = count();
-        const int total = limit < now ? limit : now;
-        int visited = 0;
-        const int perBlock = BlockBytes / RecordLength > 0 ? BlockBytes / RecordLength : 1;
-        std::vector<std::uint8_t> block(static_cast<std::size_t>(perBlock) * RecordLength);
-        for (int first = 1; first <= total; first += perBlock) {
-            const int wanted = total - first + 1 < perBlock ? total - first + 1 : perBlock;
-            const std::int64_t got = file_.readAt(static_cast<std::int64_t>(first - 1) * RecordLength, block.data(),
-                                                  static_cast<std::int64_t>(wanted) * RecordLength);
-            const int whole = static_cast<int>(got / RecordLength);
-            for (int i = 0; i < whole; ++i) visit(first + i, block.data() + static_cast<std::size_t>(i) * RecordLength);
-            visited += whole;
-            if (whole < wanted) break;
-        }
-        return visited;
+        const Images all = images(limit);
+        for (int n = 1; n <= all.count(); ++n) visit(n, all.image(n));
+        return all.count();
     }
+    // Records 1 to at most limit (a count the caller took once) seen in place, for a pass that
+    // visits many of them in any order: no read call per record, and no copy of the file.
+    class Images {
+    public:
+        int count() const { return count_; }
+        // Record number 1 to count().
+        const std::uint8_t* image(int number) const {
+            return view_->data() + static_cast<std::size_t>(number - 1) * RecordLength;
+        }
+
+    private:
+        friend class RecordFile;
+        std::shared_ptr<const FileView> view_;
+        int count_ = 0;
+    };
+    Images images(int limit) const {
+        Images out;
+        const int now = count();
+        const int wanted = limit < now ? (limit > 0 ? limit : 0) : now;
+        if (wanted <= 0) return out;
+        const std::int64_t needed = static_cast<std::int64_t>(wanted) * RecordLength;
+        // The mapping is kept for the next pass while it reaches far enough: a listing shown again
+        // then finds its pages in place instead of mapping them anew. Only records within the
+        // count taken just now are ever looked at, so a file that shrank meanwhile is never read
+        // past its end through the older, longer mapping.
+        std::shared_ptr<const FileView> view = seen_;
+        if (!view || view->size() < needed) {
+            view = std::make_shared<const FileView>(file_.view(file_.length()));
+            seen_ = view->mapped() ? view : nullptr;  // a copy would not show later writes
+        }
+        out.count_ = static_cast<int>(std::min(needed, view->size()) / RecordLength);
+        out.view_ = std::move(view);
+        return out;
+    }
+    Images images() const { return images(count()); }
+
     // Returns the new record number, or 0 when the file is full or the write failed.
     int append(const Rec& rec) {
         int number = count() + 1;
@@ -110,9 +175,13 @@ public:
     }
 
 private:
-    static constexpr int BlockBytes = 1 << 17;  // few reads, and a buffer small enough to be cheap to get
     BlockFile file_;
+    mutable std::shared_ptr<const FileView> seen_;  // the last mapping of the file, kept for the next pass
 };
+
+// The first `length` bytes of a regular file (fewer when it is shorter), seen as FileView does;
+// empty when it is no regular file or cannot be opened.
+FileView viewOfFile(const std::string& path, std::int64_t length);
 
 // Whole-file images (the index files): read whole, or deleted and written whole.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);

@@ -40,13 +40,14 @@ std::string folderOf(const std::string& path) {
 
 // Writes what produce() hands out into the temporary file, flushes it and renames it over path.
 template <typename Produce>
-bool rewrite(const std::string& path, Produce produce) {
+bool rewrite(const std::string& path, Produce produce, Durability durability = Durability::Flushed) {
+    const bool flushed = durability == Durability::Flushed;
     const std::string temp = temporaryNameFor(path);
     if (injected(RewriteStep::Create, path)) return false;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = !injected(RewriteStep::Write, path) && produce(fd);
-    ok = ok && !injected(RewriteStep::Flush, path) && ::fsync(fd) == 0;
+    ok = ok && (!flushed || (!injected(RewriteStep::Flush, path) && ::fsync(fd) == 0));
     ok = ::close(fd) == 0 && ok;
     ok = ok && !injected(RewriteStep::Rename, path) && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -55,7 +56,7 @@ bool rewrite(const std::string& path, Produce produce) {
         errno = failure;
         return false;
     }
-    syncFolderOf(path);
+    if (flushed) syncFolderOf(path);
     return true;
 }
 
@@ -88,8 +89,8 @@ bool renameIntoPlace(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    return rewrite(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes, Durability durability) {
+    return rewrite(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }, durability);
 }
 
 bool copyFileSafely(const std::string& source, const std::string& target) {

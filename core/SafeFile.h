@@ -33,9 +33,17 @@ private:
     RewriteFaults* previous_;
 };
 
+// Whether a rewrite waits for the disk. Flushed: the new content is on disk before the rename, and
+// the rename itself before the call returns. LeftToSystem: still never half a file under the name
+// (temporary file, then rename), but the system writes it back in its own time, so a power cut can
+// leave the old file, or a damaged new one; only for files the program rebuilds from others when
+// they do not fit them.
+enum class Durability { Flushed, LeftToSystem };
+
 // Replaces path with bytes (creating it when missing). False when any step failed; the file at
 // path is then untouched and the temporary file is removed.
-bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                 Durability durability = Durability::Flushed);
 
 // Copies source onto target through a small buffer, crash-safely as replaceFile does.
 // False when the source cannot be read or a step failed (target then untouched).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "handicap/CourseHandicap.h"
 #include "handicap/Esc.h"
@@ -313,10 +314,11 @@ void recalculate(core::MemberRecord& m, const core::CourseRecord& home, Kind kin
 
 bool recalculateMember(core::RecordFile<core::MemberRecord>& members, int recordNumber, const core::CourseRecord& home,
                        Kind kind, Rules rules, core::Date today, Variant variant) {
-    auto member = members.read(recordNumber);
-    if (!member) return false;
-    recalculate(*member, home, kind, rules, today, variant);
-    return members.write(recordNumber, *member);
+    return core::changeMember(members, recordNumber, [&](core::MemberRecord& member) {
+               recalculate(member, home, kind, rules, today, variant);
+               return true;
+           })
+        .written();
 }
 
 }  // namespace handicap

@@ -58,8 +58,8 @@ inline void recalculateForTournament(core::MemberRecord& m, Kind kind, Rules rul
     recalculate(m, core::CourseRecord{}, kind, rules, today, Variant::Tournament);
 }
 
-// Reads member recordNumber, recalculates it and writes the result back once. Returns false when
-// the record cannot be read or written (the caller carries on, as with every posting step).
+// Recalculates member recordNumber as read again under the folder lock, written back once through
+// the journal (core::changeMember). False when it cannot be read or written (the caller goes on).
 bool recalculateMember(core::RecordFile<core::MemberRecord>& members, int recordNumber, const core::CourseRecord& home,
                        Kind kind, Rules rules, core::Date today, Variant variant = Variant::Club);
 inline bool recalculateMemberForTournament(core::RecordFile<core::MemberRecord>& members, int recordNumber, Kind kind,

@@ -7,6 +7,18 @@
 //   club_stress shared <folder> <log> <first-number> <adds> <shared-members>
 //       adds members first-number, first-number + 1, ..., and after each add posts a round for
 //       the member with number 1, 2, ..., shared-members in turn (so those must exist).
+//   club_stress book <folder> <log> <member-number> <bookings>
+//       books that many tee times for the member (a foursome each, on the first free time of a day
+//       from 01-04-27 on, as the operator books them), one after the other.
+//   club_stress posts <folder> <log> <member-number> <postings>
+//       posts that many 18-hole rounds for the member.
+//   club_stress tntpost <folder> <log> <tournament-file>
+//       the tournament program's Post to Members for the tournament file in the folder (its first
+//       course setting attached, posted as tournament rounds), once, going on where an earlier
+//       run stopped. Writes "ready" once the files are open.
+//   club_stress restore <folder> <log> <place-a> <place-b>
+//       restores the club from place-a, then place-b, then place-a... until it is killed.
+//       Writes "ready" once the folder is open.
 //
 // Each action is written to the log before it starts ("add 1234", "renumber 12 345",
 // "post 1234", "reset") and is followed by "ok" once it has reached the files, or "no" when it
@@ -24,8 +36,13 @@
 #include "club/Maintenance.h"
 #include "club/Membership.h"
 #include "club/Posting.h"
+#include "club/BackupFiles.h"
+#include "club/TeeTimeBooking.h"
 #include "core/ClubData.h"
 #include "handicap/StandardRatings.h"
+#include "tournament/MemberPosting.h"
+#include "tournament/Players.h"
+#include "tournament/TournamentData.h"
 
 namespace {
 
@@ -119,6 +136,31 @@ struct Stress {
         return saved.written;
     }
 
+    // A foursome on the first free time of the day, or of a later day when the day is full.
+    bool book(int number) {
+        log.line("book " + std::to_string(number));
+        for (; bookingDay_ < 12 * 28; ++bookingDay_) {
+            const std::int32_t dayKey = core::dateKey(core::Date{2027, 1 + bookingDay_ / 28, 4 + bookingDay_ % 28});
+            const club::DaySheet sheet = club::drawDay(data, club::ReservationMode::OperatorEdit, number, dayKey);
+            for (const club::SheetRow& row : sheet.rows) {
+                if (row.players != 0 || row.recordNo != 0 || !row.mark.empty() || row.time == 0) continue;
+                club::BookingEntry e;
+                e.mode = club::ReservationMode::OperatorEdit;
+                e.currentNumber = number;
+                e.time = row.time;
+                e.party = 4;
+                const club::AddResult added = club::addBooking(data, sheet, e);
+                // Taken by the other program between drawing and booking: the next free time.
+                if (added.refusal.message == club::TimeReservedMessage) continue;
+                const bool booked = added.outcome == club::AddOutcome::Booked;
+                log.outcome(booked);
+                return booked;
+            }
+        }
+        log.outcome(false);
+        return false;
+    }
+
     void postAtRandom() {
         const int count = data.members.count();
         if (count == 0) return;
@@ -130,7 +172,49 @@ struct Stress {
         log.line("reset");
         log.outcome(club::resetIndexes(data).ok());
     }
+
+private:
+    int bookingDay_ = 0;  // days from 01-04-27, 28 to a month
 };
+
+// The operator answers OK to every question.
+class AnswerOk : public core::Prompts {
+public:
+    core::PromptAnswer ask(const std::string&, core::PromptButtons, core::PromptIcon, const std::string&,
+                           core::PromptDefault) override {
+        return core::PromptAnswer::Ok;
+    }
+    void beep() override {}
+};
+
+int postToMembers(const std::string& folder, Log& log, const std::string& fileName) {
+    tournament::TournamentData data(folder);
+    data.openProgramFiles();
+    if (data.openTournament(fileName, 1) != 0) return 1;
+    core::RecordFile<core::MemberRecord> members;
+    if (members.open(folder + "/" + core::MembersFileName) != 0) return 1;
+    const core::MemberIndexes indexes = tournament::tournamentMemberIndexes(members);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    log.line("tntpost");
+    const tournament::MemberUpdate done = tournament::updateMembers(
+        data, members, indexes, {tournament::PostAs::Tournament, false}, handicap::Rules::Usga, Today, false);
+    log.outcome(!done.failed);
+    return done.failed ? 1 : 0;
+}
+
+int restoreInTurn(Stress& s, const std::string& a, const std::string& b) {
+    AnswerOk ok;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (long long i = 0;; ++i) {
+        const bool first = i % 2 == 0;
+        s.log.line(first ? "restore a" : "restore b");
+        const club::BackupOutcome done = club::runClubBackup(s.data, ok, club::BackupOperation::Restore,
+                                                             club::placeFromTyped(first ? a : b));
+        s.log.outcome(done.end == club::BackupOutcome::End::Done && done.reopen.ok());
+    }
+}
 
 bool number(const char* text, long long lo, long long hi, long long& out) {
     char* end = nullptr;
@@ -144,8 +228,12 @@ bool number(const char* text, long long lo, long long hi, long long& out) {
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s mixed <folder> <log> <seed> <actions>\n"
-                 "       %s shared <folder> <log> <first-number> <adds> <shared-members>\n",
-                 program, program);
+                 "       %s shared <folder> <log> <first-number> <adds> <shared-members>\n"
+                 "       %s book <folder> <log> <member-number> <bookings>\n"
+                 "       %s posts <folder> <log> <member-number> <postings>\n"
+                 "       %s tntpost <folder> <log> <tournament-file>\n"
+                 "       %s restore <folder> <log> <place-a> <place-b>\n",
+                 program, program, program, program, program, program);
     return 2;
 }
 
@@ -162,6 +250,14 @@ int main(int argc, char** argv) {
         if (argc != 7 || !number(argv[4], 1, 32767, a) || !number(argv[5], 0, 32767, b) ||
             !number(argv[6], 1, 32767, c) || a + b > 32768)
             return usage(argv[0]);
+    } else if (mode == "tntpost") {
+        if (argc != 5) return usage(argv[0]);
+        Log log(argv[3]);
+        return log.ok() ? postToMembers(argv[2], log, argv[4]) : 1;
+    } else if (mode == "restore") {
+        if (argc != 6) return usage(argv[0]);
+    } else if (mode == "book" || mode == "posts") {
+        if (argc != 6 || !number(argv[4], 1, 32767, a) || !number(argv[5], 0, 32767, b)) return usage(argv[0]);
     } else {
         return usage(argv[0]);
     }
@@ -182,6 +278,14 @@ int main(int argc, char** argv) {
             failures += !s.add(static_cast<int>(a + i));
             failures += !s.post(static_cast<int>(1 + i % c));
         }
+        return failures == 0 ? 0 : 1;
+    }
+
+    if (mode == "restore") return restoreInTurn(s, argv[4], argv[5]);
+    if (mode == "book" || mode == "posts") {
+        int failures = 0;
+        for (long long i = 0; i < b; ++i)
+            failures += mode == "book" ? !s.book(static_cast<int>(a)) : !s.post(static_cast<int>(a));
         return failures == 0 ? 0 : 1;
     }
 

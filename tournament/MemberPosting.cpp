@@ -1,8 +1,10 @@
 #include "tournament/MemberPosting.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/Journal.h"
+#include "core/MemberWrite.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Differential.h"
@@ -238,7 +240,8 @@ PostedState postedState(const TournamentData& data) {
 
 namespace {
 
-constexpr std::size_t JournalBodySize = 4 + core::MemberRecord::RecordSize;
+// Member record number, then the member as it was before the write and as it was written.
+constexpr std::size_t JournalBodySize = 4 + 2 * core::MemberRecord::RecordSize;
 
 void put32(std::uint8_t* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -261,13 +264,50 @@ bool markPosted(TournamentData& data, int record) {
 
 std::string postingJournalPath(const TournamentData& data) { return data.path(data.tournamentName()) + ".pst"; }
 
-std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& member) {
+std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& before,
+                                              const core::MemberRecord& after) {
     std::vector<std::uint8_t> body(JournalBodySize);
     put32(body.data(), static_cast<std::uint32_t>(memberRecord));
-    const auto image = member.encode();
-    std::memcpy(body.data() + 4, image.data(), image.size());
+    const auto was = before.encode();
+    const auto now = after.encode();
+    std::memcpy(body.data() + 4, was.data(), was.size());
+    std::memcpy(body.data() + 4 + was.size(), now.data(), now.size());
     return core::journalImage(playerRecord, body.data(), body.size());
 }
+
+namespace {
+
+// One round of the history, as much of it as tells a tournament round from any other.
+bool sameRound(const core::MemberRecord& a, int i, const core::MemberRecord& b, int j) {
+    const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+    return a.Score[si] == b.Score[sj] && std::bit_cast<std::uint32_t>(a.Differential[si]) == std::bit_cast<std::uint32_t>(b.Differential[sj]) &&
+           a.ScoreDate[si].bytes == b.ScoreDate[sj].bytes && a.ScoreFlag[si].bytes == b.ScoreFlag[sj].bytes &&
+           a.ScoreCourseId[si].bytes == b.ScoreCourseId[sj].bytes && a.Putts[si] == b.Putts[sj];
+}
+
+int roundsLike(const core::MemberRecord& m, const core::MemberRecord& of, int slot) {
+    int n = 0;
+    for (int i = 0; i < core::HistorySlots; ++i) n += m.Score[static_cast<std::size_t>(i)] != 0 && sameRound(m, i, of, slot);
+    return n;
+}
+
+bool sameHeldNine(const core::MemberRecord& a, const core::MemberRecord& b) {
+    return a.HeldNineScore == b.HeldNineScore && a.HeldNineRating == b.HeldNineRating &&
+           a.HeldNineSlope == b.HeldNineSlope && a.HeldNinePutts == b.HeldNinePutts;
+}
+
+// Whether the member as it is now carries what the interrupted write put there. Another computer
+// may have changed the record since (posted a club round, booked a tee time), so the whole record
+// is not compared: a posted round is looked for in the history (by its date, flag, differential,
+// score, putts and course), and counted, so that an older identical round does not pass for it;
+// a held nine is looked for in the held fields.
+bool carriesPosting(const core::MemberRecord& now, const core::MemberRecord& before, const core::MemberRecord& after) {
+    const bool roundAdded = after.Score[0] != 0 && (after.Games18 != before.Games18 || after.Games9 != before.Games9);
+    if (roundAdded) return roundsLike(now, after, 0) > roundsLike(before, after, 0);
+    return after.HeldNineScore > 0 && sameHeldNine(now, after);
+}
+
+}  // namespace
 
 bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::MemberRecord>& members) {
     const std::string path = postingJournalPath(data);
@@ -281,8 +321,13 @@ bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::
         const int memberRecord = static_cast<int>(get32(entry->image.data()));
         const std::optional<core::MemberRecord> now = members.read(memberRecord);
         if (now) {
-            const auto image = now->encode();
-            if (std::memcmp(image.data(), entry->image.data() + 4, image.size()) == 0)
+            constexpr std::size_t length = core::MemberRecord::RecordSize;
+            core::MemberRecord::Image was{}, wrote{};
+            std::memcpy(was.data(), entry->image.data() + 4, length);
+            std::memcpy(wrote.data(), entry->image.data() + 4 + length, length);
+            const core::MemberRecord before = core::MemberRecord::decode(was);
+            const core::MemberRecord after = core::MemberRecord::decode(wrote);
+            if (now->MemberNumber == after.MemberNumber && carriesPosting(*now, before, after))
                 marked = markPosted(data, entry->recordNo);
         }
     }
@@ -315,28 +360,37 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
             ++result.passedOver;
             continue;
         }
-        core::SharedWriteLock lock(core::folderOf(members.path()));
-        const std::optional<core::MemberRecord> member = members.read(*memberRecord);
-        if (!member || member->MemberNumber != player->MemberNumber) {
+        // The round goes onto the member as the record is under the lock; the posting journal
+        // is written there too, just before the member, so that it always tells the truth.
+        bool otherMember = false, journalFailed = false;
+        MemberPost post;
+        const core::MemberWrite write = core::changeMember(members, *memberRecord, [&](core::MemberRecord& member) {
+            if (member.MemberNumber != player->MemberNumber) {
+                otherMember = true;
+                return false;
+            }
+            post = postToMember(member, *player, setting, choices, rules, today);
+            if (!post.changed()) return false;
+            if (!core::replaceFile(journal, postingJournalImage(e.record, *memberRecord, member, post.member))) {
+                journalFailed = true;
+                return false;
+            }
+            member = post.member;
+            return true;
+        });
+        if (write.outcome == core::MemberWriteOutcome::NoRecord || otherMember) {
             if (!markPosted(data, e.record)) return result.failed = true, result;
             ++result.passedOver;
             continue;
         }
-        const MemberPost post = postToMember(*member, *player, setting, choices, rules, today);
-        if (post.outcome == MemberPostOutcome::NoSlope) {
-            ++result.noSlope;
+        if (journalFailed) return result.failed = true, result;
+        if (write.outcome == core::MemberWriteOutcome::Refused) {
+            ++(post.outcome == MemberPostOutcome::NoSlope ? result.noSlope : result.totalOnly);
             continue;
         }
-        if (post.outcome == MemberPostOutcome::TotalOnly) {
-            ++result.totalOnly;
-            continue;
-        }
-        if (!core::replaceFile(journal, postingJournalImage(e.record, *memberRecord, post.member)))
-            return result.failed = true, result;
-        if (!core::writeJournaled(members, *memberRecord, post.member)) {
-            core::removeFile(journal);
-            return result.failed = true, result;
-        }
+        // A failed write may still be finished from the member's own journal by whoever takes the
+        // lock next, so the posting journal stays: the next update looks in the history.
+        if (!write.written()) return result.failed = true, result;
         // Should marking fail, the journal stays: the next update marks the player instead of
         // posting the round a second time.
         if (!markPosted(data, e.record)) return result.failed = true, result;

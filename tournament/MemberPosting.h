@@ -104,10 +104,13 @@ struct MemberUpdate {
 
 // The journal that ties a member write to its player's mark, beside the tournament file.
 std::string postingJournalPath(const TournamentData& data);
-std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& member);
-// Finishes an update a dead program left: a player whose member already holds the new record is
-// marked posted; otherwise the journal is dropped (the member was never written). True when a
-// player was marked.
+// The member as it was before the write and as the write left it.
+std::vector<std::uint8_t> postingJournalImage(int playerRecord, int memberRecord, const core::MemberRecord& before,
+                                              const core::MemberRecord& after);
+// Finishes an update a dead program left: a player whose member already carries the round (found
+// in the history by its date, flag, differential and score, or as the held nine) is marked posted,
+// whatever else was written to the member since; otherwise the journal is dropped (the member was
+// never written). True when a player was marked.
 bool finishInterruptedUpdate(TournamentData& data, const core::RecordFile<core::MemberRecord>& members);
 
 // The posting pass, players in GrossScoreIndex order (lowest gross first), those without a gross

@@ -110,7 +110,10 @@ FlightLimits autoSetLimits(const std::vector<HandicapIndexEntry>& handicaps, int
 core::MemberIndexes tournamentMemberIndexes(const core::RecordFile<core::MemberRecord>& members) {
     core::MemberIndexes indexes;
     const std::size_t numberAt = core::fieldOffset(&core::MemberRecord::MemberNumber);
-    members.forEachImage([&](int record, const std::uint8_t* image) {
+    const int count = members.count();
+    indexes.byNumber.reserve(static_cast<std::size_t>(count));
+    indexes.byName.reserve(static_cast<std::size_t>(count));
+    members.forEachImageUpTo(count, [&](int record, const std::uint8_t* image) {
         const auto number = static_cast<std::int16_t>(image[numberAt] | (image[numberAt + 1] << 8));
         if (number <= 0) return;
         core::MemberNameEntry name;
@@ -192,13 +195,15 @@ core::PickList memberPickList(std::string_view typed, const core::MemberIndexes&
         }
         return list;
     }
+    // A long list visits many members: the file is seen in place, not read one member at a time.
+    const auto records = members.images(members.count());
     for (const auto& e : indexes.byName) {
-        if (e.recordNo <= 0) continue;
+        if (e.recordNo <= 0 || e.recordNo > records.count()) continue;
         if (text != "XX") {
             const std::string key = core::trimSpaces(e.keyText());
             if (key.size() < text.size() || key.compare(0, text.size(), text) != 0) continue;
         }
-        if (std::optional<core::MemberRecord> m = members.read(e.recordNo)) list.lines.push_back(memberLine(*m));
+        list.lines.push_back(memberLine(core::MemberRecord::decode(records.image(e.recordNo))));
     }
     return list;
 }
@@ -210,21 +215,21 @@ LeagueAdd addLeague(TournamentData& data, const core::RecordFile<core::MemberRec
     for (int r = 1; r <= data.playerCount(); ++r)
         if (auto p = data.readPlayer(r); p && p->MemberNumber > 0) present.insert(p->MemberNumber);
     const CourseSettingRecord setting = data.attachedSetting().value_or(CourseSettingRecord{});
-    std::vector<core::MemberRecord> wanted;
-    // Only the members of the league are decoded whole; the others are judged by two fields.
+    // The members of the league in record order, judged by two fields where they lie; each is
+    // decoded whole only when its turn comes, so a tournament that fills up stops decoding.
     static const std::size_t numberAt = core::fieldOffset(&core::MemberRecord::MemberNumber);
     static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
-    members.forEachImage([&](int, const std::uint8_t* image) {
+    const auto records = members.images(members.count());
+    for (int n = 1; n <= records.count(); ++n) {
+        const std::uint8_t* image = records.image(n);
         const auto number = static_cast<std::int16_t>(image[numberAt] | (image[numberAt + 1] << 8));
         const std::string_view leagues(reinterpret_cast<const char*>(image + leaguesAt), 3);
-        if (number > 0 && leagues.find(league) != std::string_view::npos)
-            wanted.push_back(core::MemberRecord::decode(image));
-    });
-    for (const core::MemberRecord& m : wanted) {
-        if (present.count(m.MemberNumber)) {
+        if (number <= 0 || leagues.find(league) == std::string_view::npos) continue;
+        if (present.count(number)) {
             ++result.skipped;
             continue;
         }
+        const core::MemberRecord m = core::MemberRecord::decode(image);
         const auto outcome =
             data.appendPlayer(playerFromMember(m, selector, setting, data.settings, data.courseSettingNo()), false);
         if (outcome == TournamentData::AppendResult::Full) {

@@ -1,6 +1,7 @@
 #include "tournament/TournamentData.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -179,7 +180,17 @@ int TournamentData::openTournament(const std::string& fileName, int courseSettin
     return 0;
 }
 
+namespace {
+// A tournament file lives beside the settings: a name that reaches into another folder (or is
+// none at all) is refused here, whatever screen or caller it came from.
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+}  // namespace
+
 int TournamentData::createTournament(const std::string& fileName, int courseSettingNo) {
+    if (!plainFileName(fileName)) return EINVAL;
     closeTournament();
     if (int err = players_.open(path(fileName))) return err;
     tournamentName_ = fileName;

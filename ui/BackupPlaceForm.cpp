@@ -25,7 +25,8 @@ BackupPlaceForm makeBackupPlaceForm(QWidget* window, bool hintsOn) {
     f.driveB->setObjectName("driveBOption");
     f.other = new QRadioButton("Other", window);
     f.other->setObjectName("otherOption");
-    f.pathLabel = new QLabel("Enter as [d:]\\dir\\dir\\", window);
+    // A folder is named as this system names it; the drive places keep their A: and B: captions.
+    f.pathLabel = new QLabel("Enter a folder as /media/usb/club/", window);
     f.pathLabel->setObjectName("pathLabel");
     // A folder of this machine is typed as it is (case matters); Enter moves on as in every box.
     f.path = new QLineEdit(window);

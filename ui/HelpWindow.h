@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextBrowser>
 #include <memory>
+#include <string>
 
 #include "core/Platform.h"
 
@@ -16,7 +17,11 @@ public:
     HelpWindow(const QString& helpFile, const QString& title);
     ~HelpWindow() override;
     void showContents() override;
+    // Opens at the part named section; a file without that part opens at its contents.
+    void showSection(const std::string& section) override;
     void close() override;
+    // The part the window was last opened at ("contents" for the contents page).
+    QString shownSection() const { return shown_; }
     QTextBrowser* browser() const { return browser_.get(); }
 
     static QString helpFileIn(const QString& folder, const QString& fileName);
@@ -24,6 +29,7 @@ public:
 private:
     QString file_;
     QString title_;
+    QString shown_;
     std::unique_ptr<QTextBrowser> browser_;
 };
 

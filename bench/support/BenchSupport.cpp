@@ -2,10 +2,16 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -153,37 +159,154 @@ void ReadCount::report(benchmark::State& state) const {
 }
 
 namespace {
-// Console output as usual, and the mean wall time per iteration of every benchmark kept by name.
+
+constexpr const char* FreshFlag = "--fairlow-fresh-step";
+
+std::map<std::string, FreshPrepare>& freshSteps() {
+    static std::map<std::string, FreshPrepare> steps = {
+        // The yardstick of fresh-process steps: one read of a file into memory never touched before.
+        {ReadFileStep, [](const std::vector<std::string>& arguments) -> FreshStep {
+             if (arguments.size() != 1) return nullptr;
+             return [path = arguments[0]] {
+                 std::vector<char> into;
+                 return readFileOnce(path, into) > 0;
+             };
+         }}};
+    return steps;
+}
+
+double clockSeconds(clockid_t clock) {
+    timespec ts{};
+    ::clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The fresh process's side: prepare, time the step, print "wall cpu ok" for the parent.
+int runFreshStep(int argc, char** argv) {
+    const auto found = argc >= 3 ? freshSteps().find(argv[2]) : freshSteps().end();
+    if (found == freshSteps().end()) return 2;
+    const FreshStep step = found->second(std::vector<std::string>(argv + 3, argv + argc));
+    const double wall = clockSeconds(CLOCK_MONOTONIC), cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const bool ok = step && step();
+    const double cpuAfter = clockSeconds(CLOCK_PROCESS_CPUTIME_ID), wallAfter = clockSeconds(CLOCK_MONOTONIC);
+    std::printf("%.9f %.9f %d\n", wallAfter - wall, cpuAfter - cpu, ok ? 1 : 0);
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+void registerFreshStep(const std::string& name, FreshPrepare prepare) { freshSteps()[name] = std::move(prepare); }
+
+FreshTime timeFreshStep(const std::string& name, const std::vector<std::string>& arguments) {
+    FreshTime out;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return out;
+    std::vector<std::string> words{"fresh-step", FreshFlag, name};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
+    int ok = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf %d", &out.wall, &out.cpu, &ok) == 3) out.ok = ok == 1;
+    return out;
+}
+
+void freshSamples(benchmark::State& state, const std::string& name, const std::vector<std::string>& arguments,
+                  const std::function<void()>& between) {
+    double cpu = 0;
+    for (auto _ : state) {
+        if (between) between();
+        const FreshTime t = timeFreshStep(name, arguments);
+        if (!t.ok) {
+            state.SkipWithError(("the fresh step " + name + " failed").c_str());
+            break;
+        }
+        state.SetIterationTime(t.wall);
+        cpu += t.cpu;
+    }
+    state.counters[FreshCpuCounter] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+namespace {
+// Console output as usual, and the wall time per iteration of every benchmark kept by name (the
+// name without its iteration, repetition and minimum-time parts, so targets name the measurement
+// whatever the settings). With several repetitions a target is judged on their median: one sample
+// that a moment of the machine's own work slowed does not decide it.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
             if (run.error_occurred) continue;
-            // Each repetition, or only the mean when just the aggregates are reported.
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type != Run::RT_Iteration && !mean) continue;
-            auto& t = seconds[run.run_name.str()];
+            // Each repetition, or only the median when just the aggregates are reported.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            benchmark::BenchmarkName name = run.run_name;
+            name.min_time.clear();
+            name.iterations.clear();
+            name.repetitions.clear();
+            auto& t = seconds[name.str()];
             const double s = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            const double cpu = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (mean) t.aggregateMean = s, t.aggregateCpu = cpu;
-            else t.total += s, t.cpuTotal += cpu, ++t.runs;
+            // A step timed in fresh processes brings their CPU time; the parent's own is only waiting.
+            const auto fresh = run.counters.find(FreshCpuCounter);
+            const double cpu = fresh != run.counters.end()
+                                   ? fresh->second.value
+                                   : run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median) t.aggregate = {s, cpu};
+            else t.samples.push_back({s, cpu});
         }
     }
     struct Time {
-        double total = 0;
-        int runs = 0;
-        double aggregateMean = 0;
-        double cpuTotal = 0;
-        double aggregateCpu = 0;
-        double mean() const { return runs > 0 ? total / runs : aggregateMean; }
-        double cpuMean() const { return runs > 0 ? cpuTotal / runs : aggregateCpu; }
+        struct Sample {
+            double wall = 0, cpu = 0;
+        };
+        std::vector<Sample> samples;
+        Sample aggregate;
+        // The median sample by wall time (the lower middle one of an even count), with its CPU time.
+        Sample judged() const {
+            if (samples.empty()) return aggregate;
+            std::vector<Sample> sorted = samples;
+            std::sort(sorted.begin(), sorted.end(), [](const Sample& a, const Sample& b) { return a.wall < b.wall; });
+            return sorted[(sorted.size() - 1) / 2];
+        }
+        double wall() const { return judged().wall; }
+        double cpu() const { return judged().cpu; }
     };
     std::map<std::string, Time> seconds;
 };
 }  // namespace
 
 int runWithTargets(int argc, char** argv, const std::vector<Target>& targets, const std::vector<Limit>& limits) {
+    if (argc >= 2 && std::string(argv[1]) == FreshFlag) return runFreshStep(argc, argv);
+    // Short runs, each judged on the median of three: the whole of ./run bench stays a few minutes
+    // and one disturbed run does not decide a target. Flags given on the command line come later
+    // and win; a benchmark that sets its own repetitions keeps them.
+    std::vector<char*> args{argv[0]};
+    std::string minTime = "--benchmark_min_time=0.1", repetitions = "--benchmark_repetitions=3",
+                aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {minTime.data(), repetitions.data(), aggregates.data()});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    argc = count;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RecordingReporter reporter;
@@ -198,13 +321,13 @@ int runWithTargets(int argc, char** argv, const std::vector<Target>& targets, co
         if (name == reporter.seconds.end() || base == reporter.seconds.end()) continue;
         if (t.baseline != lastBaseline) out << "\nTarget (time as a multiple of " << t.baseline << ")\n";
         lastBaseline = t.baseline;
-        const double ratio = name->second.mean() / base->second.mean();
+        const double ratio = name->second.wall() / base->second.wall();
         const bool met = ratio <= t.maxRatio;
         missed = missed || !met;
         out << std::fixed << std::setprecision(3) << "  " << std::left << std::setw(44) << t.name << std::right
             << std::setw(9) << ratio << "x  limit " << std::setprecision(3) << t.maxRatio << "x  "
-            << (met ? "met" : "MISSED") << std::setprecision(3) << "  (" << name->second.mean() * 1e3 << " ms vs "
-            << base->second.mean() * 1e3 << " ms; in CPU time " << name->second.cpuMean() / base->second.cpuMean()
+            << (met ? "met" : "MISSED") << std::setprecision(3) << "  (" << name->second.wall() * 1e3 << " ms vs "
+            << base->second.wall() * 1e3 << " ms; in CPU time " << name->second.cpu() / base->second.cpu()
             << "x)\n";
     }
     bool limitHeader = false;
@@ -213,12 +336,12 @@ int runWithTargets(int argc, char** argv, const std::vector<Target>& targets, co
         if (name == reporter.seconds.end()) continue;
         if (!limitHeader) out << "\nTarget (time on its own)\n";
         limitHeader = true;
-        const double ms = name->second.mean() * 1e3;
+        const double ms = name->second.wall() * 1e3;
         const bool met = ms <= l.maxMilliseconds;
         missed = missed || !met;
         out << std::fixed << std::setprecision(3) << "  " << std::left << std::setw(44) << l.name << std::right
             << std::setw(9) << ms << " ms  limit " << std::setprecision(1) << l.maxMilliseconds << " ms  "
-            << (met ? "met" : "MISSED") << std::setprecision(3) << "  (CPU time " << name->second.cpuMean() * 1e3
+            << (met ? "met" : "MISSED") << std::setprecision(3) << "  (CPU time " << name->second.cpu() * 1e3
             << " ms)\n";
     }
     if (missed) out << "\nA target was missed.\n";

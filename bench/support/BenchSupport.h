@@ -2,6 +2,7 @@
 // Shared by the benchmark programs. Batch work is judged against the plainest way to touch the
 // same data, reading its file once, so every program names its yardsticks and targets.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,35 @@ bool writeBookings(const std::string& folder, int count, std::uint64_t seed = 1)
 // (large on some sandboxed ones), not of reading the data.
 std::size_t readFileOnce(const std::string& path, std::vector<char>& into);
 
+// A step timed in a process of its own, started afresh for each sample, so that every allocation
+// it makes is memory never touched before, as when the user starts the program. The bench program
+// runs itself with the name and arguments; that run calls prepare(arguments) untimed, then times
+// the step prepare returned (false: it failed).
+using FreshStep = std::function<bool()>;
+using FreshPrepare = std::function<FreshStep(const std::vector<std::string>& arguments)>;
+void registerFreshStep(const std::string& name, FreshPrepare prepare);
+
+// One sample of a registered step in a fresh process: its wall and CPU time in seconds; ok false
+// when the step failed or the process could not be run.
+struct FreshTime {
+    double wall = 0, cpu = 0;
+    bool ok = false;
+};
+FreshTime timeFreshStep(const std::string& name, const std::vector<std::string>& arguments);
+
+// Registered in every program: one read of the file named by the single argument, into fresh memory.
+inline constexpr const char* ReadFileStep = "read_file";
+
+// Times the registered step `name` in a fresh process per iteration (UseManualTime), reporting the
+// CPU time of those processes; `between` runs untimed in this process before each sample.
+void freshSamples(benchmark::State& state, const std::string& name, const std::vector<std::string>& arguments,
+                  const std::function<void()>& between = nullptr);
+
+// For a benchmark registered with UseManualTime(): each sample is SetIterationTime'd by the caller;
+// this adds the CPU time of the fresh processes, which the reports print beside the wall time (the
+// benchmark's own CPU column is the waiting parent's).
+inline constexpr const char* FreshCpuCounter = "fresh_cpu_s";
+
 // The read calls and bytes this process has made so far (the kernel's own count), so a benchmark
 // reports how much it read, not only how long it took.
 class ReadCount {
@@ -88,8 +118,9 @@ struct Limit {
 
 // Runs the registered benchmarks with the usual command line, then prints each target's measured
 // ratio (and each limit's time) and whether it is met. Targets are judged on wall time, as the user
-// waits; the CPU time beside it shows how much of a miss a busy machine caused. Returns 1 when one is missed, so a run of
-// the benchmarks fails; targets whose benchmarks were not run (a filter) are left out.
+// waits; the CPU time beside it shows how much of a miss a busy machine caused. Returns 1 when one
+// is missed, so a run of the benchmarks fails; targets whose benchmarks were not run (a filter) are
+// left out. Started as a fresh-step process (timeFreshStep), it runs that step instead.
 int runWithTargets(int argc, char** argv, const std::vector<Target>& targets, const std::vector<Limit>& limits = {});
 
 }  // namespace bench

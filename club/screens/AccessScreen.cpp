@@ -18,6 +18,7 @@
 #include "club/Access.h"
 #include "core/MemberIndex.h"
 #include "ui/Boxes.h"
+#include "ui/HelpKey.h"
 #include "ui/HintPanel.h"
 #include "ui/PickList.h"
 #include "ui/Screen.h"
@@ -30,7 +31,6 @@ constexpr int NormalWidth = 1024;
 constexpr int NormalHeight = 720;
 
 const char* const kStyle = R"(
-#ads { background-color: #eef3ee; }
 #titlePanel { background-color: #1e5631; color: white; font-size: 30px; font-weight: bold;
               padding: 18px; border-bottom: 4px solid #c9a227; }
 #enterScoresButton, #reserveTimesButton, #displayScoresButton, #maintenanceButton {
@@ -128,6 +128,7 @@ void AccessScreen::build() {
     // Number panel: members' numbers and the maintenance code, shown as stars.
     numberPanel_ = new QFrame(this);
     numberPanel_->setObjectName("numberPanel");
+    ui::keepF1(numberPanel_);  // F1 presses "[Enter]" here
     promptLabel_ = caption("", "promptLabel", numberPanel_);
     promptLabel_->setAlignment(Qt::AlignCenter);
     numberBox_ = new QLineEdit(numberPanel_);
@@ -489,7 +490,11 @@ void AccessScreen::fillListing() {
     // The lines stay here as record text, so the member chosen is read from the bytes that were
     // listed rather than from text converted back; the list shows them.
     listedLines_ = std::move(list.lines);
-    ui::showLines(memberList_, listedLines_, -1);
+    std::vector<std::string> shown;
+    shown.reserve(listedLines_.size());
+    for (const std::string& line : listedLines_)
+        shown.push_back(listingLineShown(line, static_cast<std::size_t>(ui::IndexedMemberLineChars)));
+    ui::showLines(memberList_, shown, -1);
     if (list.beep) ctx_.prompts.beep();
 }
 

@@ -19,6 +19,8 @@
 #include "club/screens/ScoresheetScreen.h"
 #include "club/screens/SelectionScreen.h"
 #include "club/screens/TeeTimeDefaultsScreen.h"
+#include "ui/HelpKey.h"
+#include "ui/Look.h"
 #include "ui/PrintedReports.h"
 #include "ui/Screen.h"
 
@@ -35,6 +37,8 @@ void ClubApp::openFromMenu(Args&&... args) {
 }
 
 ClubApp::ClubApp(ClubContext& context, ClubPlatform platform) : ctx_(context), platform_(platform) {
+    ui::applyLook();
+    helpKey_ = std::make_unique<ui::HelpKey>(platform_.help);
     access_ = std::make_unique<AccessScreen>(ctx_, nav_, &note_);
     maintenance_ = std::make_unique<MaintenanceMenu>(ctx_, nav_, platform_.tournament, platform_.help);
 

@@ -17,6 +17,7 @@ class ScoresheetScreen;
 }  // namespace club::screens
 
 namespace ui {
+class HelpKey;
 class PrintedReports;
 }
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<MaintenanceMenu> maintenance_;
     std::unique_ptr<ScoresheetScreen> scoresheet_;  // one at a time; a closed one waits hidden
     std::unique_ptr<ui::PrintedReports> printedReports_;
+    std::unique_ptr<ui::HelpKey> helpKey_;  // F1 on every window of the program
     report::Output* reports_ = nullptr;
     bool quitting_ = false;
 };

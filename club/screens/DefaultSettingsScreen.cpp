@@ -333,7 +333,7 @@ bool DefaultSettingsScreen::save() {
         result = saveProgramSettings(ctx_.data, chosen, openedFolder_);
     }
     if (result.codeRefused) {
-        ctx_.prompts.tell(MaxCodeMessage);
+        ctx_.prompts.tell(operatorCodeMessage(result.codeCheck));
         code_->clear();
         code_->setFocus();
         return false;

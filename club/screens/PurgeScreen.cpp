@@ -121,6 +121,10 @@ void PurgeScreen::unchoose(int row) {
 }
 
 void PurgeScreen::purgeChosen() {
+    // A purge cannot be undone from the screen (only from the .bak copy): ask, Cancel first.
+    if (ctx_.prompts.ask(purgeQuestion(kind_, selection_.count()), core::PromptButtons::OkCancel,
+                         core::PromptIcon::Critical, "Attention", core::PromptDefault::Second) != core::PromptAnswer::Ok)
+        return;
     PurgeResult result;
     {
         ui::BusyCursor busy;
@@ -153,8 +157,9 @@ void PurgeScreen::closeEvent(QCloseEvent* e) {
 }
 
 void runYearEndReset(ClubContext& context) {
-    if (context.prompts.ask(YearEndResetWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical) !=
-        core::PromptAnswer::Ok)
+    // Nothing brings the season's figures back: Enter alone must not clear them.
+    if (context.prompts.ask(YearEndResetWarning, core::PromptButtons::OkCancel, core::PromptIcon::Critical, "Attention",
+                            core::PromptDefault::Second) != core::PromptAnswer::Ok)
         return;
     bool done;
     {

@@ -386,21 +386,15 @@ bool ScoreEntryScreen::formKey(QKeyEvent* key, QObject* target) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const QString text = key->text();
     if (text.size() != 1) return false;
-    switch (text[0].unicode()) {
+    // The letters work in either case: nobody holds Shift for a part of the course, and a
+    // lower-case letter sent on into a hole box would only beep there.
+    switch (text[0].toUpper().unicode()) {
     case 'F': choosePart(CoursePart::Front); return true;
     case 'B': choosePart(CoursePart::Back); return true;
     case 'O': choosePart(CoursePart::Other); return true;
     case 'T': choosePart(CoursePart::Eighteen); return true;
     case 'N': nineHoleBox_->toggle(); return true;
     case 'U': tournamentBox_->toggle(); return true;
-    case 'f': case 'b': case 'o': case 't': case 'n': case 'u': {
-        // Turned into upper case for the control and nothing more.
-        QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper());
-        resending_ = true;
-        QCoreApplication::sendEvent(target, &upper);
-        resending_ = false;
-        return true;
-    }
     default:
         return false;
     }
@@ -417,12 +411,16 @@ bool ScoreEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         else if (std::find(holeBoxes_.begin(), holeBoxes_.end(), watched) != holeBoxes_.end()) holeLeft();
         return false;
     }
-    if (event->type() != QEvent::KeyPress || resending_) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == memberBox_) {
-        // The screen's keys rest while a member is being typed; the box would pass them on.
+        // Save and Exit work from the member box too (the cursor waits there between members);
+        // the letters are the member's name there. Save is for the member on show, so the box
+        // shows that member again rather than a half-typed other one.
         const int k = key->key();
-        return k == Qt::Key_F2 || k == Qt::Key_F4 || k == Qt::Key_Escape;
+        if (k == Qt::Key_F2 && !takenUpFrom_.isEmpty()) memberBox_->setText(takenUpFrom_);
+        if (k == Qt::Key_F2 || k == Qt::Key_F4 || k == Qt::Key_Escape) return formKey(key, watched);
+        return false;
     }
     if (formKey(key, watched)) return true;
     if (isEnter(key)) {

@@ -87,7 +87,6 @@ private:
     bool memberMode_ = false;
     bool changed_ = false;       // a hole or the total typed since the last save
     bool toScoresheet_ = false;  // closing after a posting in member mode
-    bool resending_ = false;     // a lower-case letter passed on in upper case
     QString takenUpFrom_;        // the member box's text when its member was taken up
 
     QLabel* memberLabel_ = nullptr;

@@ -98,3 +98,20 @@ TEST(AccessRules, TitleCodesWithZerosAfter) {
         EXPECT_EQ(s.TitleCodes[i], i < title.size() ? title[i] : 0) << i;
     EXPECT_EQ(s.TitleCodes[0], 'F');
 }
+
+// The listing's member numbers stand right-aligned in one column; a line without a number, or too
+// wide already, is shown as it is.
+TEST(AccessRules, ListingLinesEndWithTheNumberRightAligned) {
+    const struct {
+        const char* line;
+        std::size_t width;
+        const char* shown;
+    } cases[] = {
+        {"SMITH JOHN 205", 20, "SMITH JOHN       205"},
+        {"LEE ANN 7", 20, "LEE ANN            7"},
+        {"LEE ANN 32767", 20, "LEE ANN        32767"},
+        {"NO NUMBER", 20, "NO NUMBER"},
+        {"A LONG NAME 12", 10, "A LONG NAME 12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listingLineShown(c.line, c.width), c.shown) << c.line;
+}

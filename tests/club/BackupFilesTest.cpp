@@ -334,3 +334,51 @@ TEST(BackupFiles, CopyNeverLeavesAHalfWrittenDestination) {
     EXPECT_EQ(copyWholeFile(dir.file("a.txt"), dir.file("b.txt")), CopyError::None);
     EXPECT_EQ(bytesOf(dir.file("b.txt")), std::vector<std::uint8_t>(300000, 7));
 }
+
+// A restore stopped among the moves that put its files in place (here memix.txt cannot be moved):
+// the program goes on with indexes built from the restored records, and the next start makes the
+// remaining moves, so the folder ends as the backup, whole.
+TEST(BackupFiles, ARestoreStoppedAmongItsMovesIsFinishedByTheNextStart) {
+    struct FailIndexMove : core::RewriteFaults {
+        std::string target;
+        bool failAt(core::RewriteStep s, const std::string& path) override {
+            return s == core::RewriteStep::Rename && path == target;
+        }
+    };
+    ClubFolder club;
+    const std::string place = club.place("stick");
+    FakePrompts prompts;
+    ASSERT_EQ(runClubBackup(club.data, prompts, BackupOperation::Save, place).end, BackupOutcome::End::Done);
+    const Snapshot backup = snapshot(place);
+    // The club moves on: other members, other index files.
+    {
+        core::RecordFile<core::MemberRecord> members;
+        members.open(club.dir.file("members.txt"));
+        core::MemberRecord m;
+        m.MemberNumber = 999;
+        m.LastName = "NEWCOMB";
+        ASSERT_EQ(members.append(m), 4);
+    }
+    club.data.closeAll();
+    ASSERT_TRUE(club.data.openDataFiles(core::IndexFiles::RebuildAll).ok());
+    ASSERT_NE(snapshot(club.dir.path()), backup);
+
+    FailIndexMove faults;
+    faults.target = club.dir.file("memix.txt");
+    {
+        core::ScopedRewriteFaults guard(faults);
+        const BackupOutcome stopped = runClubBackup(club.data, prompts, BackupOperation::Restore, place);
+        EXPECT_EQ(stopped.end, BackupOutcome::End::Stopped);
+    }
+    EXPECT_EQ(club.data.members.count(), 3);
+    EXPECT_FALSE(club.data.memberIndex.findRecord(999));
+    EXPECT_EQ(club.data.memberIndex.findRecord(120), 2);
+    EXPECT_TRUE(std::filesystem::exists(club.dir.file("restore.lst")));
+
+    ClubData next(club.dir.path());
+    ASSERT_TRUE(next.openDataFiles().ok());
+    EXPECT_EQ(snapshot(club.dir.path()), backup);
+    EXPECT_FALSE(std::filesystem::exists(club.dir.file("restore.lst")));
+    for (const auto& e : std::filesystem::directory_iterator(club.dir.path()))
+        EXPECT_EQ(e.path().filename().string().find(".copy"), std::string::npos) << e.path();
+}

@@ -200,6 +200,24 @@ TEST(ProgramSettingsSave, CodeOfNineCharactersIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(operatorCodeTooLong(" 12345678 "));
 }
 
+// The access screen takes a code sorting below "1" for no code: whatever screen calls the save,
+// such a code is never stored.
+TEST(ProgramSettingsSave, ACodeBeginningWithZeroIsRefusedAndNothingIsWritten) {
+    for (const char* code : {"0", "0123", " 0999 ", "-12"}) {
+        TempDir dir;
+        ClubData data(dir.path());
+        ASSERT_TRUE(data.openDataFiles().ok());
+        std::string opened = hostDirShown(data.settings);
+        auto entries = everythingChanged();
+        entries.operatorCode = code;
+        const auto result = saveProgramSettings(data, entries, opened);
+        EXPECT_TRUE(result.codeRefused) << code;
+        EXPECT_EQ(result.codeCheck, OperatorCodeCheck::LeavesMaintenanceOpen) << code;
+        EXPECT_TRUE(bytesOf(dir.file("settings.txt")).empty()) << code;
+        EXPECT_NE(data.settings.OperatorCode.trimmed(), core::trimSpaces(code)) << code;
+    }
+}
+
 TEST(ProgramSettingsSave, SavedCodeIsWhatTheAccessScreenCompares) {
     TempDir dir;
     {

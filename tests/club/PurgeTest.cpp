@@ -185,6 +185,23 @@ TEST(PurgeLists, CoursesComeInNameOrderAndAnEmptyCourseFileShowsNothing) {
     EXPECT_EQ(fillPurgeList(onlyBlank.data, PurgeKind::Courses), std::vector<std::string>{NoRecordsEntry});
 }
 
+// The question before a purge names the count and the kind, in the singular for one; with nothing
+// marked the purge only drops empty records, and the question says that instead.
+TEST(PurgeQuestion, NamesHowManyRecordsGo) {
+    const struct {
+        PurgeKind kind;
+        int marked;
+        const char* question;
+    } cases[] = {
+        {PurgeKind::Members, 12, "Purge 12 Marked Members?"},
+        {PurgeKind::Members, 1, "Purge 1 Marked Member?"},
+        {PurgeKind::Courses, 3, "Purge 3 Marked Courses?"},
+        {PurgeKind::Courses, 1, "Purge 1 Marked Course?"},
+        {PurgeKind::Members, 0, "No Members Marked. Remove Empty Records Only?"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(purgeQuestion(c.kind, c.marked), c.question) << c.marked;
+}
+
 TEST(PurgeSelection, EntriesMoveBetweenTheListsAndAreNeverChosenTwice) {
     auto entry = [](const char* name, int record) { return std::string("  ") + name + std::string(30, ' ') + " " + std::to_string(record); };
     const std::string a = entry("a", 1), b = entry("b", 2), c = entry("c", 3), d = entry("d", 4);

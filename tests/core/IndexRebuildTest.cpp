@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "core/CourseRecord.h"
@@ -162,6 +163,33 @@ TEST(RecordFile, ForEachImageVisitsWholeRecordsInOrder) {
         EXPECT_EQ(MemberRecord::decode(image).encode(), ms[static_cast<std::size_t>(n - 1)].encode());
     });
     EXPECT_EQ(next, 201);
+}
+
+// A listing sees the records in place: up to the count it took, whole records only, and still the
+// file it started on when a purge puts a new file under the name meanwhile.
+TEST(RecordFile, ImagesSeeTheCountedWholeRecordsOfTheFileTheyStartedOn) {
+    TempDir dir;
+    auto ms = someMembers(150, 30000, 5);
+    writeMembers(dir.file("members.txt"), ms, std::string(700, 'x'));
+    RecordFile<MemberRecord> file;
+    ASSERT_EQ(file.open(dir.file("members.txt")), 0);
+
+    struct Case {
+        int limit, expected;
+    };
+    for (const Case c : {Case{0, 0}, Case{-3, 0}, Case{1, 1}, Case{90, 90}, Case{150, 150}, Case{400, 150}}) {
+        SCOPED_TRACE(c.limit);
+        const auto images = file.images(c.limit);
+        ASSERT_EQ(images.count(), c.expected);
+        for (int n = 1; n <= images.count(); ++n)
+            ASSERT_EQ(MemberRecord::decode(images.image(n)).encode(), ms[static_cast<std::size_t>(n - 1)].encode());
+    }
+
+    const auto images = file.images();
+    writeMembers(dir.file("members.new"), someMembers(10, 30000, 6));
+    ASSERT_EQ(std::rename(dir.file("members.new").c_str(), dir.file("members.txt").c_str()), 0);
+    ASSERT_EQ(images.count(), 150);
+    EXPECT_EQ(MemberRecord::decode(images.image(150)).encode(), ms[149].encode());
 }
 
 // Another computer appending while this one rebuilds: the arrays are sized from the count taken

@@ -59,6 +59,25 @@ TEST(SafeFile, AFailureAtAnyStepLeavesTheOldFileWhole) {
     }
 }
 
+// A file the program can rebuild is not waited for on disk, but is still never torn: whole new when
+// the rewrite succeeds, whole old when any step fails, and no temporary file left either way.
+TEST(SafeFile, ARewriteLeftToTheSystemIsStillWholeOldOrWholeNew) {
+    TempDir dir;
+    const Bytes old{1, 2, 3}, fresh{4, 5, 6, 7};
+    for (RewriteStep step : {RewriteStep::Create, RewriteStep::Write, RewriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        ASSERT_TRUE(writeWholeFile(dir.file("a.txt"), old));
+        FailOneStep faults(step, dir.file("a.txt"));
+        ScopedRewriteFaults guard(faults);
+        EXPECT_FALSE(replaceFile(dir.file("a.txt"), fresh, Durability::LeftToSystem));
+        EXPECT_EQ(readWholeFile(dir.file("a.txt")), old);
+        EXPECT_FALSE(fileExists(temporaryNameFor(dir.file("a.txt"))));
+    }
+    ASSERT_TRUE(replaceFile(dir.file("a.txt"), fresh, Durability::LeftToSystem));
+    EXPECT_EQ(readWholeFile(dir.file("a.txt")), fresh);
+    EXPECT_FALSE(fileExists(temporaryNameFor(dir.file("a.txt"))));
+}
+
 TEST(SafeFile, PurgeSwapKeepsTheOldContentAsBackupAndNeverTearsTheFile) {
     TempDir dir;
     const Bytes old{1, 2, 3, 4}, kept{3, 4};

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -19,10 +21,14 @@
 #include <vector>
 
 #include "club/Membership.h"
+#include "club/Posting.h"
 #include "club/SampleData.h"
 #include "core/ClubData.h"
 #include "core/Journal.h"
+#include "core/StagedFiles.h"
+#include "handicap/StandardRatings.h"
 #include "support/Doubles.h"
+#include "tournament/TournamentData.h"
 
 using testing_support::TempDir;
 
@@ -246,4 +252,261 @@ TEST(TwoProgramsOnOneFolder, NoAddAndNoPostingIsLost) {
         expected[1 + i % Shared] += 2;
     }
     EXPECT_EQ(seen.games, expected);
+}
+
+// One program books tee times for a member while another posts rounds for the same member: each
+// writes its own field of the one record (the booking count, the history), and neither may write
+// back a record it read before the other's write. Every booking and every round is kept.
+TEST(TwoProgramsOnOneMember, EveryBookingCountAndEveryRoundIsKept) {
+    constexpr int Bookings = 60;
+    constexpr int Postings = 60;
+    TempDir club, logs;
+    prepare(club.path());
+    {
+        core::ClubData data(club.path());
+        ASSERT_TRUE(data.openDataFiles().ok());
+        club::MemberEntries e;
+        e.lastName = "SHARED";
+        e.memberNumber = "1";
+        club::MembershipEditor editor(data, false);
+        ASSERT_TRUE(editor.save(e, Today).saved());
+    }
+    Child booker = start({"book", club.path(), logs.file("book"), "1", std::to_string(Bookings)});
+    Child poster = start({"posts", club.path(), logs.file("post"), "1", std::to_string(Postings)});
+    ASSERT_GT(booker.pid, 0);
+    ASSERT_GT(poster.pid, 0);
+    EXPECT_EQ(finish(booker), 0);
+    EXPECT_EQ(finish(poster), 0);
+
+    const Observed seen = observe(club.path());
+    ASSERT_TRUE(seen.started);
+    for (const auto& f : seen.faults) ADD_FAILURE() << f;
+    EXPECT_EQ(seen.games, (std::map<int, int>{{1, Postings}}));
+    core::ClubData data(club.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    const auto member = data.members.read(1);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->TeeTimeCount, Bookings);
+    int booked = 0;
+    for (int r = 1; r <= data.teeTimes.count(); ++r) {
+        const auto t = data.teeTimes.read(r);
+        booked += t && t->BookerNumber == 1 && t->Status.bytes[0] != 'C';
+    }
+    EXPECT_EQ(booked, Bookings);
+}
+
+namespace {
+
+// Members 1 to n, named SHARED, added as the membership screen adds them.
+void addMembers(const std::string& folder, int n) {
+    core::ClubData data(folder);
+    ASSERT_TRUE(data.openDataFiles().ok());
+    for (int number = 1; number <= n; ++number) {
+        club::MemberEntries e;
+        e.lastName = "SHARED";
+        e.memberNumber = std::to_string(number);
+        club::MembershipEditor editor(data, false);
+        ASSERT_TRUE(editor.save(e, Today).saved());
+    }
+}
+
+constexpr const char* TournamentFile = "KILL.TNT";
+
+// Round `round` of the tournament: every player (the member of the same number) gets a new
+// whole round and is not yet posted.
+void enterRound(const std::string& folder, int players, int round) {
+    tournament::TournamentData t(folder);
+    t.openProgramFiles();
+    if (t.settingCount() == 0) {
+        tournament::CourseSettingRecord c;
+        c.SettingName = "OAKS";
+        for (std::size_t h = 0; h < 18; ++h) c.MenPar[h] = c.LadyPar[h] = 4;
+        c.MenRating = c.LadyRating = {35.5f, 36.0f, 71.5f};
+        c.MenSlope = c.LadySlope = {121, 125, 123};
+        ASSERT_EQ(t.courseSettings.append(c), 1);
+    }
+    if (!core::fileExists(folder + "/" + TournamentFile)) {
+        ASSERT_EQ(t.createTournament(TournamentFile, 1), 0);
+        for (int n = 1; n <= players; ++n) {
+            tournament::PlayerRecord p;
+            p.LastName = "SHARED";
+            p.MemberNumber = static_cast<std::int16_t>(n);
+            p.CourseSettingNo = 1;
+            ASSERT_EQ(t.appendPlayer(p), tournament::TournamentData::AppendResult::Added);
+        }
+    } else {
+        ASSERT_EQ(t.openTournament(TournamentFile, 1), 0);
+    }
+    for (int r = 1; r <= players; ++r) {
+        auto p = t.readPlayer(r);
+        ASSERT_TRUE(p);
+        p->HoleScore.fill(4);
+        p->HoleScore[0] = static_cast<std::int16_t>(3 + (round + r) % 5);
+        int gross = 0;
+        for (auto s : p->HoleScore) gross += s;
+        p->GrossScore = gross;
+        p->MemberPosted = " ";
+        ASSERT_TRUE(t.updatePlayer(r, *p));
+    }
+    ASSERT_TRUE(t.flush());
+}
+
+// A round posted by the club program for the member (the home course, 18 holes).
+bool clubPosting(core::ClubData& data, int number, int score) {
+    const auto recordNo = data.findMember(number);
+    const auto shown = recordNo ? data.members.read(*recordNo) : std::nullopt;
+    if (!shown) return false;
+    const core::CourseRecord home = handicap::homeCourse(data.courses);
+    club::EnteredRound round;
+    round.part = club::CoursePart::Eighteen;
+    round.ratings = handicap::standardRatings(home, *shown);
+    round.total = score;
+    round.date = "12-13-26";
+    round.courseRecord = club::HomeCourseRecord;
+    round.courseId = home.CourseId;
+    return club::saveRound(data.members, *recordNo, *shown, round, home, handicap::rulesOf(data.settings), Today).written;
+}
+
+}  // namespace
+
+// Post to Members killed at random moments, the club program posting rounds for the same members
+// before the update is run again: the update goes on where it stopped, and every tournament round
+// and every club round is in each member's history exactly once.
+TEST(PostToMembersKilled, EveryRoundIsInTheHistoryExactlyOnce) {
+    constexpr int Players = 6;
+    constexpr int Rounds = 12;
+    TempDir club, logs;
+    prepare(club.path());
+    addMembers(club.path(), Players);
+    std::map<int, int> clubRounds;
+    int betweenWrites = 0;  // kills that left a posting under way (its journal written, the player not marked)
+    std::mt19937 random(20261214);
+    for (int round = 0; round < Rounds; ++round) {
+        enterRound(club.path(), Players, round);
+        Child killed = start({"tntpost", club.path(), logs.file("killed"), TournamentFile});
+        ASSERT_GT(killed.pid, 0);
+        ASSERT_TRUE(awaitReady(killed)) << "round " << round;
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 300000)(random)));
+        ::kill(killed.pid, SIGKILL);
+        finish(killed);
+        betweenWrites += core::fileExists(club.file(std::string(TournamentFile) + ".pst"));
+        {
+            core::ClubData data(club.path());
+            ASSERT_TRUE(data.openDataFiles().ok());
+            for (int i = 0; i < 2; ++i) {
+                const int number = std::uniform_int_distribution<int>(1, Players)(random);
+                ASSERT_TRUE(clubPosting(data, number, 85 + i)) << "round " << round;
+                ++clubRounds[number];
+            }
+        }
+        Child resumed = start({"tntpost", club.path(), logs.file("resumed"), TournamentFile});
+        ASSERT_GT(resumed.pid, 0);
+        ASSERT_EQ(finish(resumed), 0) << "round " << round;
+
+        core::ClubData data(club.path());
+        ASSERT_TRUE(data.openDataFiles().ok());
+        for (int number = 1; number <= Players; ++number) {
+            const auto recordNo = data.findMember(number);
+            ASSERT_TRUE(recordNo);
+            const auto m = data.members.read(*recordNo);
+            ASSERT_TRUE(m);
+            int tournamentRounds = 0, others = 0;
+            for (int i = 0; i < core::HistorySlots; ++i) {
+                if (m->Score[static_cast<std::size_t>(i)] == 0) continue;
+                ++(m->ScoreCourseId[static_cast<std::size_t>(i)].trimmed() == "TNT" ? tournamentRounds : others);
+            }
+            EXPECT_EQ(tournamentRounds, round + 1) << "member " << number << ", round " << round;
+            EXPECT_EQ(others, clubRounds[number]) << "member " << number << ", round " << round;
+            EXPECT_EQ(m->Games18, round + 1 + clubRounds[number]) << "member " << number << ", round " << round;
+        }
+        if (HasFailure()) break;
+    }
+    RecordProperty("KilledWithAPostingUnderWay", betweenWrites);
+}
+
+namespace {
+
+// A whole club in a folder of its own, as a backup place holds it (all eight files).
+struct BackupPlace {
+    TempDir dir;
+    club::SampleClub club;
+    BackupPlace(int members, std::uint64_t seed) : club(club::makeSampleClub(members, seed)) {
+        EXPECT_TRUE(club::writeSampleClub(dir.path(), club));
+        core::ClubData data(dir.path());
+        EXPECT_TRUE(data.openDataFiles().ok());
+    }
+    std::string place() const { return dir.path() + "/"; }
+};
+
+std::string lastNameOf(const core::MemberRecord& m) { return m.LastName.trimmed(); }
+
+// The folder as a start sees it is exactly one of the two clubs, and every lookup by number and
+// by the first letters of a name lands on the right members.
+void expectOneWholeClub(const std::string& folder, const std::vector<const BackupPlace*>& clubs, int kill) {
+    core::ClubData data(folder);
+    ASSERT_TRUE(data.openDataFiles().ok()) << "kill " << kill;
+    const int count = data.members.count();
+    const BackupPlace* which = nullptr;
+    const auto first = data.members.read(1);
+    for (const auto* c : clubs)
+        if (first && !c->club.members.empty() && first->encode() == c->club.members[0].encode()) which = c;
+    ASSERT_TRUE(which) << "kill " << kill << ": the first member belongs to neither club";
+    ASSERT_EQ(count, static_cast<int>(which->club.members.size())) << "kill " << kill;
+    for (int r = 1; r <= count; ++r)
+        ASSERT_EQ(data.members.read(r)->encode(), which->club.members[static_cast<std::size_t>(r - 1)].encode())
+            << "kill " << kill << ", record " << r;
+    EXPECT_EQ(core::readWholeFile(data.dataPath(core::CoursesFileName)),
+              core::readWholeFile(which->dir.file(core::CoursesFileName)))
+        << "kill " << kill << ": the courses of the other club";
+    for (int r = 1; r <= count; ++r) {
+        const int number = which->club.members[static_cast<std::size_t>(r - 1)].MemberNumber;
+        const auto list = core::fillMemberPickList(std::to_string(number), core::PickListMode::Plain, data.memberIndex,
+                                                   data.members);
+        ASSERT_EQ(list.lines.size(), 1u) << "kill " << kill << ", number " << number;
+        EXPECT_EQ(core::memberNumberFromLine(list.lines[0]), number) << "kill " << kill;
+    }
+    for (const char* prefix : {"SMI", "B", "JO", "MA", "W"}) {
+        std::multiset<int> expected, listed;
+        for (const auto& m : which->club.members)
+            if (lastNameOf(m).rfind(prefix, 0) == 0) expected.insert(m.MemberNumber);
+        for (const auto& line :
+             core::fillMemberPickList(prefix, core::PickListMode::Plain, data.memberIndex, data.members).lines)
+            listed.insert(core::memberNumberFromLine(line));
+        EXPECT_EQ(listed, expected) << "kill " << kill << ", prefix " << prefix;
+    }
+    // Nothing of the interrupted restore is left beside the files.
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name.find(".copy") == std::string::npos && name.find(".new") == std::string::npos &&
+                    name != core::RestoreListName)
+            << "kill " << kill << ": " << name << " left";
+    }
+}
+
+}  // namespace
+
+// A restore killed at any moment, alternating between two backups of different clubs of the same
+// size (so the index files of one fit the members of the other): the next start always finds one
+// club whole, with indexes that fit it.
+TEST(RestoreKilled, TheNextStartHasOneWholeClubAndEveryLookupLandsRight) {
+    constexpr int Kills = 30;
+    BackupPlace a(300, 3), b(300, 4);
+    ASSERT_NE(a.club.members[0].encode(), b.club.members[0].encode());
+    int amongMoves = 0;
+    TempDir club, logs;
+    ASSERT_TRUE(club::writeSampleClub(club.path(), a.club));
+    expectOneWholeClub(club.path(), {&a, &b}, -1);
+    std::mt19937 random(20261215);
+    for (int kill = 0; kill < Kills; ++kill) {
+        Child c = start({"restore", club.path(), logs.file("restore"), a.place(), b.place()});
+        ASSERT_GT(c.pid, 0);
+        ASSERT_TRUE(awaitReady(c)) << "kill " << kill;
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 400000)(random)));
+        ::kill(c.pid, SIGKILL);
+        finish(c);
+        amongMoves += core::fileExists(club.file(core::RestoreListName));
+        expectOneWholeClub(club.path(), {&a, &b}, kill);
+        if (HasFailure()) break;
+    }
+    RecordProperty("KilledAmongTheMoves", amongMoves);
 }

@@ -12,6 +12,7 @@
 #include "core/SafeFile.h"
 #include "handicap/History.h"
 #include "handicap/Recalculation.h"
+#include "handicap/RoundPosting.h"
 #include "support/Doubles.h"
 #include "tournament/MemberPosting.h"
 #include "TournamentBuilders.h"
@@ -321,7 +322,7 @@ TEST_F(MemberUpdateTest, AnUpdateKilledAfterAMemberWriteMarksThatPlayerInsteadOf
     // The program died with BROWN's member written and the player not yet marked.
     const MemberPost post = postToMember(memberAt(1), *data.readPlayer(4), rated(), {PostAs::Tournament, true},
                                          Rules::Rcga, Today);
-    ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, post.member)));
+    ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, memberAt(1), post.member)));
     ASSERT_TRUE(members.write(1, post.member));
 
     const MemberUpdate result = update();
@@ -332,11 +333,47 @@ TEST_F(MemberUpdateTest, AnUpdateKilledAfterAMemberWriteMarksThatPlayerInsteadOf
     EXPECT_FALSE(std::filesystem::exists(postingJournalPath(data)));
 }
 
+// The club program posted for BROWN after the interrupted write: the record no longer matches
+// what the tournament wrote, but the tournament round is still in the history, so it is not
+// posted again. Also when an identical tournament round was already there before (an update
+// repeated on purpose the same day): only a round more than before counts.
+class ResumeAfterClubPosting : public MemberUpdateTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResumeAfterClubPosting, TheRoundIsFoundInTheHistoryAndNotPostedAgain) {
+    {
+        const bool repeated = GetParam();
+        const MemberPost first = postToMember(memberAt(1), *data.readPlayer(4), rated(), {PostAs::Tournament, true},
+                                              Rules::Rcga, Today);
+        if (repeated) ASSERT_TRUE(members.write(1, first.member));
+        const core::MemberRecord before = memberAt(1);
+        const MemberPost post =
+            postToMember(before, *data.readPlayer(4), rated(), {PostAs::Tournament, true}, Rules::Rcga, Today);
+        ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, before, post.member)));
+        ASSERT_TRUE(members.write(1, post.member));
+        core::MemberRecord atTheClub = post.member;  // the club program posts for BROWN
+        handicap::postEighteenHoleRound(atTheClub, {12.3, "12-13-26", ' ', 30, "HOM", 95}, Rules::Rcga, 0);
+        ++atTheClub.Games18;
+        ASSERT_TRUE(members.write(1, atTheClub));
+
+        const MemberUpdate result = update();
+        EXPECT_EQ(result.posted, 1);  // GREEN only
+        EXPECT_TRUE(marked(4));
+        int tournamentRounds = 0;
+        for (int i = 0; i < core::HistorySlots; ++i)
+            tournamentRounds += memberAt(1).ScoreCourseId[static_cast<std::size_t>(i)].trimmed() == "TNT";
+        EXPECT_EQ(tournamentRounds, repeated ? 2 : 1);
+        EXPECT_EQ(memberAt(1).Score[0], 95);
+        EXPECT_FALSE(std::filesystem::exists(postingJournalPath(data)));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(MemberUpdateTest, ResumeAfterClubPosting, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "IdenticalRoundAlreadyThere" : "FirstPosting"; });
+
 TEST_F(MemberUpdateTest, AnUpdateKilledBeforeTheMemberWriteLeavesThePlayerToBePostedOnce) {
     const core::MemberRecord untouched = memberAt(1);
     const MemberPost post = postToMember(untouched, *data.readPlayer(4), rated(), {PostAs::Tournament, true},
                                          Rules::Rcga, Today);
-    ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, post.member)));
+    ASSERT_TRUE(core::replaceFile(postingJournalPath(data), postingJournalImage(4, 1, untouched, post.member)));
 
     EXPECT_FALSE(finishInterruptedUpdate(data, members));
     EXPECT_FALSE(marked(4));

@@ -319,3 +319,20 @@ TEST_F(TournamentDataTest, APlayerAddedToTheOpenFileEntersTheScoreIndexesWithThe
     ASSERT_TRUE(data.updatePlayer(2, late));
     EXPECT_EQ(recordsOf(data.indexes().gross), (std::vector<int>{1, 2}));
 }
+
+// The logic keeps its own guard, whatever the screen filters: a name reaching into another folder
+// creates nothing there, and the tournament open before stays open.
+TEST_F(TournamentDataTest, CreatingATournamentFromANameWithAFolderInItIsRefused) {
+    data.openProgramFiles();
+    ASSERT_EQ(data.createTournament("OPEN.TNT", 1), 0);
+    std::filesystem::create_directory(dir.file("SUB"));
+    const std::vector<std::string> names = {"SUB/X.TNT", "../X.TNT", dir.file("SUB/Y.TNT"), "..\\X.TNT", "", ".", ".."};
+    for (const std::string& name : names) {
+        EXPECT_EQ(data.createTournament(name, 1), EINVAL) << name;
+        EXPECT_TRUE(data.tournamentOpen()) << name;
+        EXPECT_EQ(data.tournamentName(), "OPEN.TNT") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("SUB")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path() / "X.TNT"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("..\\X.TNT")));
+}

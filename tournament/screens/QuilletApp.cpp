@@ -13,6 +13,8 @@
 #include "tournament/screens/ResultsSelectionScreen.h"
 #include "tournament/screens/SelectFileScreen.h"
 #include "tournament/screens/SettingsScreen.h"
+#include "ui/HelpKey.h"
+#include "ui/Look.h"
 
 namespace tournament::screens {
 
@@ -34,6 +36,8 @@ Screen* QuilletApp::open(bool hideMain, Args&&... args) {
 
 QuilletApp::QuilletApp(TournamentContext& context, QuilletPlatform platform)
     : ctx_(context), platform_(platform), reports_(context.prompts) {
+    ui::applyLook();
+    helpKey_ = std::make_unique<ui::HelpKey>(platform_.help);
     nav_.openResults = [this] { reportScreen_ = open<ResultsSelectionScreen>(true, reports_); };
     nav_.openListings = [this] { reportScreen_ = open<PlayerListingScreen>(true, reports_); };
     // Closing a results window brings back the screen that asked for it.

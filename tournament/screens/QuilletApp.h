@@ -14,6 +14,13 @@
 namespace tournament::screens {
 
 class MainForm;
+}  // namespace tournament::screens
+
+namespace ui {
+class HelpKey;
+}
+
+namespace tournament::screens {
 
 struct QuilletPlatform {
     core::HelpViewer& help;
@@ -44,6 +51,7 @@ private:
     ui::PrintedReports reports_;
     QPointer<QWidget> reportScreen_;  // the screen a results window returns to
     std::unique_ptr<MainForm> main_;
+    std::unique_ptr<ui::HelpKey> helpKey_;  // F1 on every window of the program
     bool quitting_ = false;
 };
 

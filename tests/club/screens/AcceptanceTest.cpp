@@ -972,7 +972,9 @@ TEST_F(Acceptance, PurgeAMemberAndResetTheYearFromTheKeyboardThenRestart) {
     key(Qt::Key_Down);
     enter();
     EXPECT_EQ(label(pgm, "counterPanel"), "1");
-    alt(Qt::Key_P);
+    alt(Qt::Key_P);  // asked first, with the count; answered OK
+    EXPECT_EQ(prompts.texts().back(), "Purge 1 Marked Member?");
+    EXPECT_EQ(prompts.asked.back().defaultButton, core::PromptDefault::Second);
     EXPECT_EQ(bytesOf(work.file("members.bak")), before);
     EXPECT_EQ(lines(pgm, "fullList").size(), 2);
     key(Qt::Key_Escape);
@@ -981,6 +983,7 @@ TEST_F(Acceptance, PurgeAMemberAndResetTheYearFromTheKeyboardThenRestart) {
     ASSERT_NE(active("mtn"), nullptr);
     menu(Qt::Key_S, 'y');
     EXPECT_EQ(prompts.texts().back(), "This resets the ringerboard and number of games played to zero!");
+    EXPECT_EQ(prompts.asked.back().defaultButton, core::PromptDefault::Second);
     // The fake prompts show no box, so the closed popup stays the active window: hand it back.
     mtn->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([mtn] { return QApplication::activeWindow() == mtn; }));

@@ -13,10 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "club/Access.h"
 #include "club/screens/AccessScreen.h"
 #include "support/ClubBuilders.h"
 #include "support/ClubFixture.h"
 #include "ui/HintPanel.h"
+#include "ui/PickList.h"
 #include "ui/TextCodec.h"
 
 using namespace club;
@@ -95,9 +97,12 @@ protected:
         for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
         return out;
     }
-    // What the list should show for a member: the index form of the pick-list line.
+    // What the list should show for a member: the index form of the pick-list line, its member
+    // number at the end of the widest line.
     QString indexLine(int recordNo) {
-        return ui::fromRecord(core::pickListLine(*data.members.read(recordNo), core::PickListMode::Indexes));
+        return ui::fromRecord(club::listingLineShown(
+            core::pickListLine(*data.members.read(recordNo), core::PickListMode::Indexes),
+            static_cast<std::size_t>(ui::IndexedMemberLineChars)));
     }
 };
 
@@ -346,6 +351,11 @@ TEST_F(AccessScreenTest, ListingByLettersNumberAndEveryone) {
     EXPECT_EQ(focused(), find<QListWidget>("memberList"));
     EXPECT_EQ(listLines(), (QStringList{indexLine(4), indexLine(1), indexLine(2)}));
     EXPECT_TRUE(listLines()[1].startsWith("12.4  6.1  SMITH JOHN"));
+    // The member numbers stand in one column, right-aligned, whatever the length of the names.
+    for (const QString& line : listLines()) {
+        EXPECT_EQ(line.size(), ui::IndexedMemberLineChars) << line.toStdString();
+        EXPECT_TRUE(line.back().isDigit()) << line.toStdString();
+    }
     EXPECT_TRUE(find<QListWidget>("memberList")->selectedItems().isEmpty());
 
     struct Case {

@@ -89,7 +89,7 @@ TEST_F(BackupScreenTest, SaveToATypedFolderByKeyboard) {
     std::filesystem::create_directory(target);
     chooseOther(target);
     EXPECT_TRUE(find<QLabel>("pathLabel")->isVisible());
-    EXPECT_EQ(find<QLabel>("pathLabel")->text(), "Enter as [d:]\\dir\\dir\\");
+    EXPECT_EQ(find<QLabel>("pathLabel")->text(), "Enter a folder as /media/usb/club/");
     alt(Qt::Key_C);
     EXPECT_EQ(filesIn(target), 8);
     EXPECT_EQ(core::readWholeFile(target + "/courses.txt"), core::readWholeFile(dir.file("courses.txt")));

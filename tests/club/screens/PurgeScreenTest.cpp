@@ -114,8 +114,19 @@ TEST_F(PurgeScreenTest, ChoosingByClickAndEnterCountsAndPurgeRemovesTheChosen) {
     EXPECT_EQ(rows(full()), (std::vector<std::string>{shown(12, "ADAMS", "BO", 2), shown(77, "BAKER", "DI", 4),
                                                       shown(305, "MOORE", "CY", 3)}));
 
+    // Purge asks first, naming how many go, with Cancel as the default; Cancel purges nothing.
+    prompts.answers = {PromptAnswer::Cancel};
     alt(Qt::Key_P);
-    EXPECT_TRUE(prompts.asked.empty());
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].text, "Purge 1 Marked Member?");
+    EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::OkCancel);
+    EXPECT_EQ(prompts.asked[0].defaultButton, core::PromptDefault::Second);
+    EXPECT_EQ(data.members.count(), 4);
+    EXPECT_FALSE(core::fileExists(dir.file("members.bak")));
+    EXPECT_EQ(counter(), "1") << "the choice stays after Cancel";
+
+    alt(Qt::Key_P);  // answered OK
+    EXPECT_EQ(prompts.asked.size(), 2u);
     EXPECT_EQ(data.members.count(), 3);
     EXPECT_FALSE(data.memberIndex.findRecord(410));
     EXPECT_TRUE(core::fileExists(dir.file("members.bak")));
@@ -170,7 +181,7 @@ TEST_F(PurgeScreenTest, APurgeThatCannotSwapTheFileSaysSoAndKeepsEveryMember) {
     std::filesystem::create_directory(dir.file("members.bak"));
     std::filesystem::create_directory(core::temporaryNameFor(dir.file("members.bak")));
     alt(Qt::Key_P);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{PurgeFailedMessage});
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Purge 1 Marked Member?", PurgeFailedMessage}));
     EXPECT_EQ(data.members.count(), 4);
     EXPECT_EQ(full()->count(), 4);
 }
@@ -196,5 +207,6 @@ TEST(YearEndResetItem, AsksFirstAndResetsOnlyOnOk) {
         EXPECT_EQ(a.buttons, core::PromptButtons::OkCancel);
         EXPECT_EQ(a.icon, core::PromptIcon::Critical);
         EXPECT_EQ(a.title, "Attention");
+        EXPECT_EQ(a.defaultButton, core::PromptDefault::Second) << "Enter alone resets nothing";
     }
 }

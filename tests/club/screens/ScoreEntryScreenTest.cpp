@@ -272,20 +272,52 @@ TEST_F(ScoreEntryScreenTest, TheOperatorPicksMembersByNumberAndByLetters) {
     EXPECT_TRUE(get("puttsBox")->isVisible()) << "ladies enter putts under putt mode 0";
 }
 
-TEST_F(ScoreEntryScreenTest, TheScreensKeysRestInTheMemberBox) {
+// The member box takes the letters of a name, and the screen's F2, F4 and Esc work from it as from
+// anywhere: the cursor waits there between members.
+TEST_F(ScoreEntryScreenTest, SaveAndExitKeysWorkFromTheMemberBox) {
     data->settings.EntryMode = "C";
-    addMember(101);
+    const int rec = addMember(101, member(0, 4));
     open();
     type("FBOTNU");
     EXPECT_EQ(box("memberBox")->text(), "FBOTNU") << "letters of a last name";
     EXPECT_EQ(screen->entry().part(), CoursePart::None);
     EXPECT_FALSE(get<QCheckBox>("nineHoleBox")->isChecked());
-    key(Qt::Key_Escape);
-    key(Qt::Key_F4);
     key(Qt::Key_F2);
-    EXPECT_TRUE(screen->isVisible());
-    EXPECT_TRUE(prompts.asked.empty());
-    EXPECT_EQ(accessShown, 0);
+    EXPECT_EQ(note.text(), "Nothing Entered!") << "F2 saves from the member box";
+
+    // A round typed, the cursor back in the member box with another name half typed: F2 saves
+    // the round of the member on show, and the box shows that member again.
+    box("memberBox")->selectAll();
+    type("101");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), hole(1));
+    key('f');
+    typeHoles("444545345");
+    box("memberBox")->setFocus();
+    box("memberBox")->selectAll();
+    type("PAR");
+    key(Qt::Key_F2);
+    EXPECT_EQ(stored(rec).HeldNineScore, 38);
+    EXPECT_EQ(box("memberBox")->text(), "101");
+    EXPECT_EQ(focused(), box("memberBox")) << "ready for the next member";
+
+    // F4 and Esc leave from the member box; with a round typed and not saved they ask first.
+    for (const Qt::Key exitKey : {Qt::Key_F4, Qt::Key_Escape}) {
+        SCOPED_TRACE(exitKey == Qt::Key_F4 ? "F4" : "Esc");
+        screen.reset();
+        open();
+        type("101");
+        key(Qt::Key_Return);
+        key('t');
+        type("80");
+        box("memberBox")->setFocus();
+        prompts.asked.clear();
+        prompts.answers.push_back(core::PromptAnswer::No);
+        key(exitKey);
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].title, "Save Entries?");
+        EXPECT_FALSE(screen->isVisible());
+    }
 }
 
 TEST_F(ScoreEntryScreenTest, TheOperatorGoesBackToTheMemberBoxAfterASave) {
@@ -390,20 +422,52 @@ TEST_F(ScoreEntryScreenTest, ABlankDateIsNormalisedOrRefusedBeforePosting) {
 
 // ---- keys ---------------------------------------------------------------------------------------
 
-TEST_F(ScoreEntryScreenTest, LowerCaseLettersDoNothingButTypeUpperCase) {
-    const int rec = addMember(101);
-    memberMode(rec);
-    open();
-    for (char c : {'f', 'b', 'o', 't', 'n', 'u'}) key(c);
-    EXPECT_EQ(screen->entry().part(), CoursePart::None);
-    EXPECT_FALSE(get<QCheckBox>("nineHoleBox")->isChecked());
-    EXPECT_FALSE(get<QCheckBox>("tournamentBox")->isChecked());
-    key('F');
-    ASSERT_EQ(focused(), hole(1));
-    key('b');
-    EXPECT_EQ(screen->entry().part(), CoursePart::Front);
-    EXPECT_TRUE(hole(1)->text().isEmpty()) << "a letter in a hole box beeps";
-    EXPECT_EQ(prompts.beeps, 1);
+// A fast operator types the part letters without Shift: both cases choose the part, from a hole
+// box too, and the nine typed after the letter is kept.
+TEST_F(ScoreEntryScreenTest, PartLettersWorkInEitherCase) {
+    for (const bool lower : {true, false}) {
+        SCOPED_TRACE(lower ? "lower case" : "upper case");
+        const auto letter = [lower](char c) { return lower ? static_cast<char>(c - 'A' + 'a') : c; };
+        const int rec = addMember(lower ? 101 : 102, member(0, 4));
+        memberMode(rec);
+        open();
+        key(letter('F'));
+        EXPECT_EQ(screen->entry().part(), CoursePart::Front);
+        ASSERT_EQ(focused(), hole(1));
+        typeHoles("444545345");
+        key(Qt::Key_F2);
+        EXPECT_EQ(stored(rec).HeldNineScore, 38);
+
+        // The back nine's letter typed in a hole box chooses the back nine there.
+        hole(1)->setFocus();
+        key(letter('B'));
+        EXPECT_EQ(screen->entry().part(), CoursePart::Back);
+        ASSERT_EQ(focused(), hole(1));
+        typeHoles("545444354");
+        key(letter('N'));
+        EXPECT_TRUE(get<QCheckBox>("nineHoleBox")->isChecked());
+        key(letter('N'));
+        EXPECT_FALSE(get<QCheckBox>("nineHoleBox")->isChecked());
+        key(Qt::Key_F2);
+        const MemberRecord after = stored(rec);
+        EXPECT_EQ(after.Score[0], 38 + 38) << "the back nine typed after the letter is posted with the held front";
+        EXPECT_EQ(after.HeldNineScore, 0);
+        EXPECT_EQ(prompts.beeps, 0);
+        EXPECT_EQ(scoresheets.size(), 1u);
+        scoresheets.clear();
+        screen.reset();
+
+        open();
+        key(letter('O'));
+        EXPECT_EQ(note.text(), "No Entry For Other") << "the home course has no other nine";
+        key(letter('T'));
+        EXPECT_EQ(screen->entry().part(), CoursePart::Eighteen);
+        EXPECT_EQ(focused(), box("totalBox"));
+        key(letter('U'));
+        EXPECT_TRUE(get<QCheckBox>("tournamentBox")->isChecked());
+        screen.reset();
+        prompts.beeps = 0;
+    }
 }
 
 TEST_F(ScoreEntryScreenTest, TheTournamentAndNineHoleMarksAreNeverBothSet) {
