@@ -1,6 +1,7 @@
 #include "club/Reports.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "club/ProgramInfo.h"
@@ -76,6 +77,10 @@ void forEachSelected(const ReportRequest& r, const core::ClubData& data,
     }
 }
 
+// The listing and the labels leave out a record without a last name in every scope, a single
+// member chosen by number included: such a record is an empty or deleted place in the file.
+bool hasLastName(const core::MemberRecord& m) { return !core::isBlank(m.LastName.trimmed()); }
+
 // "MEN", ..., the word for every class, or the league letter followed by "LEAGUE ".
 std::string groupText(const ReportRequest& r, const char* all) {
     if (r.scope == ReportScope::Single) return "";
@@ -95,15 +100,18 @@ std::string plainNumber(int n) { return std::string(n >= 0 ? " " : "") + std::to
 struct Figures {
     int esc, avgScore, avgPutts, games;
     std::string indexLabel;
-    double shownIndex, regularIndex, handicapIndex;
+    double shownIndex, regularIndex;
+    double index18;  // the 18-hole or tournament index, for the course handicap on the whole course
     int storedCourseHandicap;
 };
 
 Figures figuresOf(const core::MemberRecord& m, int holes) {
+    const bool tournament = m.TournamentIndex != 0;
+    // The last course handicap is an 18-hole figure in both reports: a member without a nine-hole
+    // index still has one.
     if (holes == 9)
         return {m.EscLimit9, m.AvgScore9, m.AvgPutts9, m.Games9, " HCINDEX9: ", m.HandicapIndex9, m.HandicapIndex9,
-                m.HandicapIndex9, m.CourseHandicap9};
-    const bool tournament = m.TournamentIndex != 0;
+                tournament ? m.TournamentIndex : m.HandicapIndex18, m.CourseHandicap9};
     return {m.EscLimit18,
             m.AvgScore18,
             m.AvgPutts18,
@@ -187,7 +195,6 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
     const std::string m = print ? spaces(5) : spaces(1);
     std::optional<core::CourseRecord> course;
     if (r.courseRecord > 0) course = data.courses.read(r.courseRecord);
-    const StandardSlopes slopes = course ? standardSlopes(*course, r.slopeSex) : StandardSlopes{};
     std::string h = holesText(r);
     std::string headingHoles = h;
     if (course) headingHoles = std::to_string(r.holes) + " " + course->CourseName.trimmed() + " ";
@@ -224,10 +231,10 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
             const auto index = w::memberIndex(mem);
             auto shown = [&](std::optional<int> ch) { return ch ? w::handicapText(*ch, 2) : spaces(2); };
             if (course && index) {
-                const handicap::RatingSet set = handicap::standardRatings(*course, r.slopeSex);
-                const w::TeeRating front = w::nineTee(*course, set, r.slopeSex, 0);
-                const w::TeeRating back = w::nineTee(*course, set, r.slopeSex, 1);
-                const w::TeeRating all = w::eighteenHoleTee(*course, set, r.slopeSex);
+                const handicap::RatingSet set = handicap::standardRatings(*course, mem.Sex);
+                const w::TeeRating front = w::nineTee(*course, set, mem.Sex, 0);
+                const w::TeeRating back = w::nineTee(*course, set, mem.Sex, 1);
+                const w::TeeRating all = w::eighteenHoleTee(*course, set, mem.Sex);
                 auto nine = [&](const w::TeeRating& t) {
                     return t.slope > 0 ? std::optional<int>(w::nineHoleCourseHandicap(*index, t)) : std::nullopt;
                 };
@@ -238,9 +245,12 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
                 hcap = shown(index ? std::optional<int>(stored) : std::nullopt) + "/  /  ";
             }
         } else if (course) {
-            const double nine = r.holes == 9 ? mem.HandicapIndex9 : f.handicapIndex;
+            // Each member's own tees: a lady's figures never come from the men's set, whatever
+            // record was read before the report.
+            const StandardSlopes slopes = standardSlopes(*course, mem.Sex);
+            const double nine = r.holes == 9 ? mem.HandicapIndex9 : f.index18;
             auto ch = [](double index, int slope) { return report::whole(core::roundHalfEven(index * slope / 113.0), 2); };
-            hcap = ch(nine, slopes.front) + "/" + ch(nine, slopes.back) + "/" + ch(f.handicapIndex, slopes.average);
+            hcap = ch(nine, slopes.front) + "/" + ch(nine, slopes.back) + "/" + ch(f.index18, slopes.average);
         } else {
             hcap = report::whole(f.storedCourseHandicap, 2) + "/  /  ";
         }
@@ -316,8 +326,11 @@ Report membershipListing(const ReportRequest& r, const core::ClubData& data, con
         out.add(bold("   MEMBERSHIP LISTING:  " + g + " " + report::fit(homeCourseName(data), 24) + "   " +
                      core::dateText(today)));
     out.add(bold("   CODE  MEMBER NAME                PHONE         TTMS   FEES"));
+    // Every printed page starts with the title and the column heading, as the summary's do.
+    if (print) out.rules.repeatHeading = out.lines;
     double fees = 0, storage = 0, other = 0;
     forEachSelected(r, data, [&](const core::MemberRecord& m) {
+        if (!hasLastName(m)) return;
         fees += m.FeePaid;
         storage += m.Storage;
         other += m.OtherPaid;
@@ -357,7 +370,7 @@ Report mailingLabels(const ReportRequest& r, const core::ClubData& data) {
     const bool print = printer(r);
     std::vector<std::vector<std::string>> labels;
     forEachSelected(r, data, [&](const core::MemberRecord& m) {
-        if (print && core::isBlank(m.Street.trimmed())) return;
+        if (!hasLastName(m) || (print && core::isBlank(m.Street.trimmed()))) return;
         labels.push_back({report::trimRight(text(m.FirstName)) + " " + report::trimRight(text(m.LastName)),
                           report::trimRight(text(m.Street)), report::trimRight(text(m.City)),
                           report::trimRight(text(m.PostalCode))});
@@ -402,6 +415,7 @@ Report ringerboardScores(const ReportRequest& r, const core::ClubData& data, con
                      core::dateText(today)));
     out.add(bold(margin + "MEMBER NAME"));
     out.add(bold(margin + "-----------"));
+    if (print) out.rules.repeatHeading = out.lines;
     for (const Entry& e : board) {
         const core::MemberRecord m = core::MemberRecord::decode(records.image(e.recordNo));
         std::string line = margin + text(m.LastName) + " " + text(m.FirstName);
@@ -417,7 +431,14 @@ Report courseListing(const ReportRequest& r, const core::ClubData& data, const c
     if (printer(r)) out.add("  GOLF COURSE LISTING:  " + report::fit(homeCourseName(data), 24) + "     " + core::dateText(today));
     out.add(bold("  TEES" + spaces(16) + "MEN " + spaces(26) + "LADIES"));
     out.add(bold("  ----" + spaces(16) + "--- " + spaces(26) + "------"));
-    auto value = [](float v) { return v < 1 ? spaces(5) : report::fit(shortest(v), 5); };
+    if (printer(r)) out.rules.repeatHeading = out.lines;
+    // A damaged record's NaN, infinity or huge value prints as any figure too wide for its
+    // field: blanks, never a cut-off or scientific notation.
+    auto value = [](float v) {
+        if (!std::isfinite(v) || v < 1) return spaces(5);
+        const std::string t = shortest(v);
+        return t.size() > 5 || t.find('e') != std::string::npos ? spaces(5) : report::fit(t, 5);
+    };
     for (const auto& entry : data.courseIndex.entries) {
         const auto c = data.courses.read(entry.recordNo);
         if (!c) continue;
@@ -457,11 +478,13 @@ Report teeTimeSummary(Destination to, const core::ClubData& data, const core::Da
         }
         out.add(line + "  " + report::whole(static_cast<double>(monthTotal), 5));
     }
+    // " PLAYERS" is one wider than a month's lead, so the first total follows it directly and
+    // every total ends under its month column.
     std::string totals = " PLAYERS";
     long grand = 0, carts = 0, cancelled = 0;
-    for (long t : classTotals) {
-        totals += " " + report::whole(static_cast<double>(t), 6);
-        grand += t;
+    for (std::size_t c = 0; c < classTotals.size(); ++c) {
+        totals += (c == 0 ? "" : " ") + report::whole(static_cast<double>(classTotals[c]), 6);
+        grand += classTotals[c];
     }
     out.add(totals + " " + report::whole(static_cast<double>(grand), 6));
     for (int month = 0; month < 12; ++month) {

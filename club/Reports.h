@@ -31,7 +31,6 @@ struct ReportRequest {
     int memberNumber = 0;  // for Single
     int holes = 18;        // 18 or 9 (kinds 'M' and 'S')
     int courseRecord = 0;  // the chosen course's record number, 0 for none (kinds 'M' and 'S')
-    int slopeSex = 0;      // Sex of the member record last read: whose standard set gives the slopes
     int labelSize = 0;     // 0-5, LabelSizeNames
 };
 

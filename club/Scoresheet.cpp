@@ -37,7 +37,8 @@ std::string wholeOrBlank(int value) { return value == 0 ? std::string{} : std::t
 FiguresRow figuresRow(int esc, int avgScore, int avgPutts, int games, double index, int courseHandicap) {
     FiguresRow row;
     if (esc > 0) row.esc = std::to_string(esc);
-    if (avgScore > 0) row.averages = core::padLeft(std::to_string(avgScore), 3) + "/" + core::padLeft(std::to_string(avgPutts), 2);
+    // A member who never entered putts has an average of 0: blanks, as every zero figure here.
+    if (avgScore > 0) row.averages = core::padLeft(std::to_string(avgScore), 3) + "/" + core::formatWhole(avgPutts, 2);
     row.games = core::formatWhole(games, 3);
     row.index = core::formatOneDecimal(index, 5);
     row.courseHandicap = core::formatWhole(courseHandicap, 3);

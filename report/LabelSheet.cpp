@@ -1,5 +1,7 @@
 #include "report/LabelSheet.h"
 
+#include <algorithm>
+
 #include "report/Fields.h"
 
 namespace report {
@@ -14,9 +16,14 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
     std::vector<Line> out;
     const int across = stock.across == 2 ? 2 : 1;
     const int blanks = stock.labelLines > stock.textLines ? stock.labelLines - stock.textLines : 0;
+    const int height = std::max(stock.labelLines, stock.textLines);
     int row = 0;
+    int current = stock.firstPageLine;  // the line the next row starts on
     for (std::size_t first = 0; first < labels.size(); first += static_cast<std::size_t>(across), ++row) {
-        const bool pageStart = row == 0 || (stock.rowsPerPage > 0 && row % stock.rowsPerPage == 0);
+        const bool sheetStart = stock.rowsPerPage > 0 && row % stock.rowsPerPage == 0;
+        const bool rollFull = stock.rowsPerPage <= 0 && current + height > stock.pageLines;
+        const bool pageStart = row == 0 || sheetStart || rollFull;
+        if (row > 0 && pageStart) current = stock.nextPageLine;
         for (int t = 0; t < stock.textLines; ++t) {
             Line line;
             if (across == 2) {
@@ -35,11 +42,12 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
                 line.pageLine = row == 0 ? stock.firstPageLine : stock.nextPageLine;
             }
             out.push_back(std::move(line));
+            ++current;
         }
         const bool lastOnSheet =
             !stock.gapAfterLastRowOfSheet && stock.rowsPerPage > 0 && (row + 1) % stock.rowsPerPage == 0;
         if (!lastOnSheet)
-            for (int b = 0; b < blanks; ++b) out.push_back({});
+            for (int b = 0; b < blanks; ++b, ++current) out.push_back({});
     }
     return out;
 }
@@ -47,6 +55,7 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
 PageRules labelPageRules(const LabelStock& stock) {
     PageRules rules;
     rules.firstLine = stock.rowsPerPage > 0 ? stock.nextPageLine : 0;
+    rules.pageLines = stock.pageLines;
     rules.breakAt = rules.pageLines;
     return rules;
 }

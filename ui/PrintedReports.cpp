@@ -5,12 +5,17 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "ui/ReportRenderer.h"
@@ -21,38 +26,65 @@
 
 namespace ui {
 
+QString reportFileName(const QString& caption) {
+    QString name;
+    for (const QChar c : caption) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) name += ' ';
+        else name += c;
+    }
+    name = name.simplified();
+    while (name.startsWith('.')) name = name.mid(1).trimmed();
+    return name.isEmpty() ? QStringLiteral("report") : name;
+}
+
+QString defaultPrintMemoryFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + "/fairlow/printing.ini";
+}
+
+PrintedReports::PrintedReports(core::Prompts& prompts, QString memoryFile)
+    : prompts_(prompts), memoryFile_(std::move(memoryFile)) {}
+
+void PrintedReports::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (memoryFile_.isEmpty()) return;
+    QSettings memory(memoryFile_, QSettings::IniFormat);
+    font_ = memory.value("printerFont").toString();
+    folder_ = memory.value("pdfFolder").toString();
+    printer_ = memory.value("printer").toString();
+}
+
+void PrintedReports::save() {
+    if (memoryFile_.isEmpty()) return;
+    // Only a convenience: a folder that cannot be written leaves the choices for this run.
+    QSettings memory(memoryFile_, QSettings::IniFormat);
+    memory.setValue("printerFont", font_);
+    memory.setValue("pdfFolder", folder_);
+    memory.setValue("printer", printer_);
+    memory.sync();
+}
+
+QFont PrintedReports::printerFont() {
+    load();
+    QFont font = defaultReportFont();
+    if (!font_.isEmpty()) {
+        QFont chosen;
+        if (chosen.fromString(font_)) font = chosen;
+    }
+    return font;
+}
+
+QString PrintedReports::pdfFolder() {
+    load();
+    return !folder_.isEmpty() && QFileInfo(folder_).isDir() ? folder_ : QDir::homePath();
+}
+
 namespace {
 
 enum class PaperChoice { Print, Preview, Pdf, Cancel };
 
-// Paper, a preview first, or a PDF file: Enter prints, as the plain printer set-up would.
-PaperChoice askPaperChoice(const QString& caption) {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName("paperChoice");
-    dialog.setWindowTitle("Print");
-    auto* text = new QLabel(caption.trimmed().isEmpty() ? QString("Print the report") : caption.trimmed(), &dialog);
-    auto* box = new QDialogButtonBox(&dialog);
-    auto* print = box->addButton("&Print...", QDialogButtonBox::AcceptRole);
-    auto* preview = box->addButton("Pre&view...", QDialogButtonBox::ActionRole);
-    auto* pdf = box->addButton("Save as P&DF...", QDialogButtonBox::ActionRole);
-    box->addButton(QDialogButtonBox::Cancel);
-    print->setObjectName("printChoice");
-    preview->setObjectName("previewChoice");
-    pdf->setObjectName("pdfChoice");
-    print->setDefault(true);
-    PaperChoice choice = PaperChoice::Cancel;
-    QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* b) {
-        if (b == print) choice = PaperChoice::Print;
-        else if (b == preview) choice = PaperChoice::Preview;
-        else if (b == pdf) choice = PaperChoice::Pdf;
-        dialog.done(choice == PaperChoice::Cancel ? QDialog::Rejected : QDialog::Accepted);
-    });
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(text);
-    layout->addWidget(box);
-    dialog.exec();
-    return choice;
-}
+QString fontText(const QFont& font) { return font.family(); }
 
 }  // namespace
 
@@ -80,11 +112,14 @@ void PrintedReports::displayGrid(const report::Grid& grid) {
     window->activateWindow();
 }
 
-bool PrintedReports::chooseFont(QFont& font) {
+bool PrintedReports::chooseFont(QWidget* parent) {
     bool ok = false;
-    font = QFontDialog::getFont(&ok, defaultReportFont(), QApplication::activeWindow(), "Printer Font",
-                                QFontDialog::MonospacedFonts);
-    return ok;
+    const QFont font =
+        QFontDialog::getFont(&ok, printerFont(), parent, "Printer Font", QFontDialog::MonospacedFonts);
+    if (!ok) return false;
+    font_ = font.toString();
+    save();
+    return true;
 }
 
 report::PrintOutcome PrintedReports::printOn(const report::Report& report, QPrinter& printer, const QFont& font,
@@ -108,26 +143,76 @@ report::PrintOutcome PrintedReports::printOn(const report::Report& report, QPrin
 }
 
 report::PrintOutcome PrintedReports::print(const report::Report& report) {
-    const QString caption = fromRecord(report.caption);
-    const PaperChoice choice = askPaperChoice(caption);
+    load();
+    const QString caption = fromRecord(report.caption).trimmed();
+    QWidget* parent = QApplication::activeWindow();
+
+    // One dialog: where the report goes, with the printer font shown and changed only on request.
+    PaperChoice choice = PaperChoice::Cancel;
+    {
+        QDialog dialog(parent);
+        dialog.setObjectName("paperChoice");
+        dialog.setWindowTitle("Print");
+        auto* text = new QLabel(caption.isEmpty() ? QString("Print the report") : caption, &dialog);
+        auto* fontLabel = new QLabel("Printer font:", &dialog);
+        auto* fontButton = new QPushButton(fontText(printerFont()), &dialog);
+        fontButton->setObjectName("fontButton");
+        fontButton->setAutoDefault(false);
+        fontLabel->setBuddy(fontButton);
+        fontLabel->setText("Printer &font:");
+        QObject::connect(fontButton, &QPushButton::clicked, &dialog, [&] {
+            if (chooseFont(&dialog)) fontButton->setText(fontText(printerFont()));
+        });
+        auto* box = new QDialogButtonBox(&dialog);
+        auto* print = box->addButton("&Print...", QDialogButtonBox::AcceptRole);
+        auto* preview = box->addButton("Pre&view...", QDialogButtonBox::ActionRole);
+        auto* pdf = box->addButton("Save as P&DF...", QDialogButtonBox::ActionRole);
+        box->addButton(QDialogButtonBox::Cancel);
+        print->setObjectName("printChoice");
+        preview->setObjectName("previewChoice");
+        pdf->setObjectName("pdfChoice");
+        print->setDefault(true);  // Enter prints, as the plain printer set-up would
+        QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* b) {
+            choice = b == print ? PaperChoice::Print
+                   : b == preview ? PaperChoice::Preview
+                   : b == pdf ? PaperChoice::Pdf
+                              : PaperChoice::Cancel;
+            dialog.done(choice == PaperChoice::Cancel ? QDialog::Rejected : QDialog::Accepted);
+        });
+        auto* fontRow = new QHBoxLayout;
+        fontRow->addWidget(fontLabel);
+        fontRow->addWidget(fontButton, 1);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(text);
+        layout->addLayout(fontRow);
+        layout->addWidget(box);
+        print->setFocus();
+        if (dialog.exec() != QDialog::Accepted) choice = PaperChoice::Cancel;
+    }
     if (choice == PaperChoice::Cancel) return report::PrintOutcome::Cancelled;
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(caption.trimmed());
-    QFont font;
+    printer.setDocName(caption);
+    const QFont font = printerFont();
     switch (choice) {
         case PaperChoice::Print: {
-            QPrintDialog setup(&printer, QApplication::activeWindow());
+            if (!printer_.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer_))
+                printer.setPrinterName(printer_);
+            QPrintDialog setup(&printer, parent);
+            setup.setObjectName("printSetup");
             setup.setOption(QAbstractPrintDialog::PrintPageRange, false);
             setup.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-            if (setup.exec() != QDialog::Accepted || !chooseFont(font)) return report::PrintOutcome::Cancelled;
+            if (setup.exec() != QDialog::Accepted) return report::PrintOutcome::Cancelled;
+            if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+                printer_ = printer.printerName();
+                save();
+            }
             return printOn(report, printer, font);
         }
         case PaperChoice::Preview: {
-            if (!chooseFont(font)) return report::PrintOutcome::Cancelled;
-            QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+            QPrintPreviewDialog preview(&printer, parent);
             preview.setObjectName("printPreview");
-            preview.setWindowTitle(caption.trimmed().isEmpty() ? QString("Print Preview") : caption.trimmed());
+            preview.setWindowTitle(caption.isEmpty() ? QString("Print Preview") : caption);
             QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                              [&](QPrinter* p) { renderReport(report, *p, font); });
             preview.resize(900, 1000);
@@ -135,16 +220,24 @@ report::PrintOutcome PrintedReports::print(const report::Report& report) {
                                                        : report::PrintOutcome::Cancelled;
         }
         case PaperChoice::Pdf: {
-            const QString folder = lastPdfFolder_.isEmpty() ? QDir::homePath() : lastPdfFolder_;
-            QString name = caption.trimmed().isEmpty() ? QString("report") : caption.trimmed();
-            QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save as PDF",
-                                                        folder + "/" + name + ".pdf", "PDF files (*.pdf)");
-            if (path.isEmpty() || !chooseFont(font)) return report::PrintOutcome::Cancelled;
+            QFileDialog files(parent, "Save as PDF", pdfFolder(), "PDF files (*.pdf)");
+            files.setObjectName("pdfFileDialog");
+            files.setAcceptMode(QFileDialog::AcceptSave);
+            files.setFileMode(QFileDialog::AnyFile);
+            files.setDefaultSuffix("pdf");
+            files.selectFile(reportFileName(caption) + ".pdf");
+            if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+                return report::PrintOutcome::Cancelled;
+            QString path = files.selectedFiles().first();
             if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
-            lastPdfFolder_ = QFileInfo(path).absolutePath();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            return printOn(report, printer, font, Target::PdfFile);
+            const report::PrintOutcome done = printOn(report, printer, font, Target::PdfFile);
+            if (done == report::PrintOutcome::Printed) {
+                folder_ = QFileInfo(path).absolutePath();
+                save();
+            }
+            return done;
         }
         case PaperChoice::Cancel: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The real report output: the display window, and paper through Qt's printing (printer, print
-// preview or a PDF file), with the printer set-up and fixed-pitch font dialogs before it.
+// preview or a PDF file). One dialog chooses where the report goes and shows the printer font;
+// the font, the folder a PDF was saved in and the printer last used are remembered.
 #include <QString>
 #include <functional>
 
@@ -13,9 +14,18 @@ class QWidget;
 
 namespace ui {
 
+// A report's caption as a file name: runs of blanks made one, characters that no file system
+// takes (/ \ : * ? " < > | and control characters) left out, no leading dot; "report" when
+// nothing is left. Without the extension.
+QString reportFileName(const QString& caption);
+
+// The file both programs keep their paper choices in, in the user's configuration folder.
+QString defaultPrintMemoryFile();
+
 class PrintedReports : public report::Output {
 public:
-    explicit PrintedReports(core::Prompts& prompts) : prompts_(prompts) {}
+    // `memoryFile` keeps the choices between runs; an empty name keeps them for this run only.
+    explicit PrintedReports(core::Prompts& prompts, QString memoryFile = defaultPrintMemoryFile());
 
     // Called when a display window opens, and when it closes (the program hides and brings back
     // the window that asked for it).
@@ -32,10 +42,22 @@ public:
     report::PrintOutcome printOn(const report::Report& report, QPrinter& printer, const QFont& font,
                                  Target target = Target::Printer);
 
+    // The printer font reports print in: the one last chosen, else the fixed-pitch default.
+    QFont printerFont();
+    // The folder the next PDF file is offered in: the one last saved in, else the home folder.
+    QString pdfFolder();
+
 private:
-    bool chooseFont(QFont& font);
+    void load();
+    void save();
+    bool chooseFont(QWidget* parent);
+
     core::Prompts& prompts_;
-    QString lastPdfFolder_;
+    QString memoryFile_;
+    bool loaded_ = false;
+    QString font_;     // QFont::toString() of the chosen font, empty for the default
+    QString folder_;   // the folder of the last PDF file
+    QString printer_;  // the printer last printed on
 };
 
 }  // namespace ui

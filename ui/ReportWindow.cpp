@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include "core/SafeFile.h"
 #include "ui/Boxes.h"
+#include "ui/PrintedReports.h"
 #include "ui/ReportRenderer.h"
 #include "ui/Screen.h"
 #include "ui/TextCodec.h"
@@ -114,7 +116,8 @@ bool ReportWindow::saveLines(const QString& path) {
 }
 
 void ReportWindow::saveAs() {
-    const QString path = QFileDialog::getSaveFileName(this, "Save as Text", windowTitle().trimmed() + ".txt",
+    const QString path = QFileDialog::getSaveFileName(this, "Save as Text",
+                                                      QDir::homePath() + "/" + reportFileName(windowTitle()) + ".txt",
                                                       "Text files (*.txt);;All files (*)");
     if (!path.isEmpty()) saveLines(path);
 }

@@ -149,9 +149,6 @@ SelectionScreen::SelectionScreen(ClubContext& ctx, const Navigator& nav, report:
         scopeList_->hide();
         classList_->hide();
     }
-    // The member last read decides whose standard set gives the course slopes.
-    if (auto m = ctx_.data.members.read(ctx_.currentMemberRecord)) slopeSex_ = m->Sex;
-
     scopeChanged();
     destinationChanged();
     setMinimumWidth(620);
@@ -202,10 +199,9 @@ void SelectionScreen::memberChosen() {
     if (number <= 0) return;
     memberBox_->setText(QString::number(number));
     if (const auto rec = ctx_.data.findMember(number)) {
-        if (const auto m = ctx_.data.members.read(*rec)) {
+        if (ctx_.data.members.read(*rec)) {
             ctx_.currentMemberRecord = *rec;
             ctx_.currentMemberNumber = number;
-            slopeSex_ = m->Sex;
         }
     }
 }
@@ -223,7 +219,6 @@ ReportRequest SelectionScreen::request() const {
     r.holes = holesList_->currentRow() == 1 ? 9 : 18;
     if (QListWidgetItem* course = courseList_->currentItem(); course && (kind_ == 'M' || kind_ == 'S'))
         r.courseRecord = courseRecordFromLine(ui::toRecord(course->text()));
-    r.slopeSex = slopeSex_;
     r.labelSize = labelSizeList_->currentRow() < 0 ? 0 : labelSizeList_->currentRow();
     return r;
 }

@@ -44,7 +44,6 @@ private:
     report::Output& output_;
     char kind_;
     char league_ = ' ';
-    int slopeSex_ = 0;
     bool reportStarted_ = false;
 
     QListWidget* scopeList_;

@@ -1,6 +1,7 @@
 // The club's reports, line by line: margins, widths, blanks for 0, bold lines and page breaks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,63 @@ TEST_F(ReportsFixture, HandicapSummaryWithACourseComputesTheHandicapsFromItsStan
     EXPECT_EQ(s.back, 113);
     EXPECT_EQ(s.average, 122);
     EXPECT_EQ(standardSlopes(c, 1).average, 113);  // the ladies' set is empty
+}
+
+// A course whose men's and ladies' standard sets differ in the front slope: 120 and 123, both
+// with a back slope of 126 (average 123 for the men, round(124.5) = 124 for the ladies).
+core::CourseRecord twoTeeCourse() {
+    core::CourseRecord c;
+    c.CourseName = "OAKMONT";
+    c.RatingName[0] = "WHITE";
+    c.MenRating[0] = 35.5f;
+    c.MenRating[1] = 120;
+    c.MenRating[2] = 36;
+    c.MenRating[3] = 126;
+    c.LadyRating[0] = 37;
+    c.LadyRating[1] = 123;
+    c.LadyRating[2] = 37.5f;
+    c.LadyRating[3] = 126;
+    return c;
+}
+
+TEST_F(ReportsFixture, NineHoleSummaryWithACourseTakesTheLastHandicapFromTheEighteenHoleIndex) {
+    addCourse(twoTeeCourse());
+    MemberRecord both = testing_support::memberRecord(101, "BOTH", "AL", 20.0f, 9.6f);
+    add(both);
+    MemberRecord eighteenOnly = testing_support::memberRecord(102, "EIGHTEEN", "BO", 34.9f);
+    add(eighteenOnly);
+    MemberRecord tour = testing_support::memberRecord(103, "TOUR", "CY", 30.0f, 4.5f);
+    tour.TournamentIndex = 10.0f;
+    add(tour);
+    ReportRequest r = request('M');
+    r.holes = 9;
+    r.courseRecord = 1;
+    const auto rep = run(r);
+    ASSERT_EQ(rep.lines.size(), 2u + 3 * 3);
+    // 9.6 x 120 / 113 = 10.2, 9.6 x 126 / 113 = 10.7; the 18-hole 20.0 x 123 / 113 = 21.8.
+    EXPECT_EQ(rep.lines[3].text, " " + std::string("   ESC: 0 AVG/PTT:    /   GAMES:     HCINDEX9:  9.6  9.6 HCAP: 10/11/22"));
+    // No nine-hole index: blanks for the nines, 34.9 x 123 / 113 = 38.0 for the course.
+    EXPECT_EQ(rep.lines[6].text, " " + std::string("   ESC: 0 AVG/PTT:    /   GAMES:     HCINDEX9:           HCAP:   /  /38"));
+    // A tournament index takes the 18-hole index's place: 10.0 x 123 / 113 = 10.9.
+    EXPECT_EQ(rep.lines[9].text, " " + std::string("   ESC: 0 AVG/PTT:    /   GAMES:     HCINDEX9:  4.5  4.5 HCAP:  5/ 5/11"));
+}
+
+TEST_F(ReportsFixture, SummaryWithACourseGivesEachMemberTheSlopesOfTheirOwnSex) {
+    addCourse(twoTeeCourse());
+    MemberRecord man = testing_support::memberRecord(101, "MANN", "AL", 34.9f);
+    add(man);
+    MemberRecord woman = testing_support::memberRecord(102, "WOMAN", "BEA", 34.9f);
+    woman.Sex = 1;
+    add(woman);
+    ReportRequest r = request('M');
+    r.classIndex = AllClasses;
+    r.courseRecord = 1;
+    const auto rep = run(r);
+    ASSERT_EQ(rep.lines.size(), 2u + 2 * 3);
+    // Men: 34.9 x 120 / 113 = 37.06, x 126 / 113 = 38.9, x 123 / 113 = 37.99.
+    EXPECT_EQ(rep.lines[3].text.substr(rep.lines[3].text.size() - 8), "37/39/38");
+    // Ladies: x 123 / 113 = 37.99, x 126 / 113 = 38.9, x 124 / 113 = 38.3.
+    EXPECT_EQ(rep.lines[6].text.substr(rep.lines[6].text.size() - 8), "38/39/38");
 }
 
 TEST_F(ReportsFixture, TwentyFiveMembersFillFourSummaryPagesOfEight) {
@@ -336,6 +394,64 @@ TEST_F(ReportsFixture, MailingLabelsTwoAcrossOnPaperLeaveOutMembersWithoutAStree
     EXPECT_EQ(shown.lines[1].text, "  1 MAIN ST" + sp(23) + sp(5));
 }
 
+TEST_F(ReportsFixture, SingleMemberWithoutALastNameIsNeitherListedNorLabelled) {
+    add(addressed(101, "ADAMS", "1 MAIN ST"));
+    add(addressed(102, " ", "2 MAIN ST"));
+    struct Case {
+        char kind;
+        Destination to;
+        std::size_t linesWithoutMember;
+    };
+    for (const Case& c : {Case{'C', Destination::Display, 2}, Case{'C', Destination::Printer, 2},
+                          Case{'L', Destination::Display, 0}, Case{'L', Destination::Printer, 0}}) {
+        ReportRequest r = request(c.kind, c.to);
+        r.scope = ReportScope::Single;
+        r.labelSize = 3;
+        r.memberNumber = 102;
+        const auto blank = run(r);
+        EXPECT_EQ(blank.lines.size(), c.linesWithoutMember) << c.kind;
+        for (const auto& l : blank.lines) EXPECT_EQ(l.text.find("2 MAIN ST"), std::string::npos) << c.kind;
+        r.memberNumber = 101;
+        EXPECT_GT(run(r).lines.size(), c.linesWithoutMember) << c.kind;  // a named member is there
+    }
+}
+
+// Every label on its page whole: its name line and the three lines after it on one page.
+void expectWholeLabels(const report::Report& rep, int size) {
+    const auto pages = report::paginate(rep);
+    int names = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto& page = pages[p];
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            if (page[i].line.text.find("PAT ") == std::string::npos) continue;
+            ++names;
+            ASSERT_LT(i + 3, page.size()) << "size " << size << " page " << p;
+            EXPECT_EQ(page[i + 3].y, page[i].y + 3) << "size " << size << " page " << p;
+            EXPECT_NE(page[i + 3].line.text.find("12345"), std::string::npos) << "size " << size << " page " << p;
+            EXPECT_LE(page[i].y + 4, rep.rules.pageLines) << "size " << size << " page " << p;
+        }
+    }
+    EXPECT_GT(names, 0);
+}
+
+TEST_F(ReportsFixture, NoLabelIsSplitAcrossTwoPagesOnAnyStock) {
+    for (int i = 0; i < 45; ++i) add(addressed(100 + i, ("N" + std::to_string(100 + i)).c_str(), "STREET"));
+    ReportRequest r = request('L', Destination::Printer);
+    r.classIndex = AllClasses;
+    for (int size = 0; size < LabelSizeCount; ++size) {
+        r.labelSize = size;
+        expectWholeLabels(run(r), size);
+    }
+    // 1.5-inch continuous labels from line 3: seven to the first page (the eighth would start at
+    // line 59), and seven to each later page from its top.
+    r.labelSize = 5;
+    const auto pages = report::paginate(run(r));
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].back().y, 3 + 7 * 8 - 1);
+    EXPECT_EQ(pages[1].front().y, 0);
+    EXPECT_EQ(pages[1].front().line.text, "   PAT N107");
+}
+
 TEST_F(ReportsFixture, LabelStocksSetTheirHeightsPagesAndContinuousForm) {
     for (int i = 0; i < 30; ++i) add(addressed(100 + i, ("N" + std::to_string(100 + i)).c_str(), "STREET"));
     ReportRequest r = request('L', Destination::Printer);
@@ -394,6 +510,57 @@ TEST_F(ReportsFixture, RingerboardRanksBySumInTheExchangeSortsOrder) {
     EXPECT_EQ(printed.lines[3].text.substr(0, 9), "     ONE ");
 }
 
+TEST_F(ReportsFixture, ListingRingerboardAndCourseListingRepeatTheirHeadingsOnEveryPage) {
+    core::CourseRecord home;
+    home.CourseName = "HOME";
+    home.RatingName[0] = "WHITE";
+    home.MenRating[0] = 35;
+    addCourse(home);
+    for (int i = 0; i < 50; ++i) {
+        core::CourseRecord c = home;
+        c.CourseName = "C" + std::to_string(100 + i);
+        addCourse(c);
+    }
+    for (int i = 0; i < 130; ++i) {
+        MemberRecord m = testing_support::memberRecord(100 + i, ("N" + std::to_string(100 + i)).c_str(), "X");
+        m.Ringer[1] = 3;
+        add(m);
+    }
+    for (char kind : {'C', 'R', 'G'}) {
+        const auto rep = run(request(kind, Destination::Printer));
+        const auto pages = report::paginate(rep);
+        ASSERT_GE(pages.size(), 3u) << kind;
+        const std::size_t headingLines = kind == 'C' ? 2 : 3;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            ASSERT_GT(pages[p].size(), headingLines) << kind << p;
+            EXPECT_EQ(pages[p].front().y, 3) << kind << p;
+            for (std::size_t h = 0; h < headingLines; ++h)
+                EXPECT_EQ(pages[p][h].line, rep.lines[h]) << kind << " page " << p << " line " << h;
+            EXPECT_LT(pages[p].back().y, 54) << kind << p;
+        }
+    }
+    // On the display there are no pages and the heading is there once.
+    const auto shown = run(request('C'));
+    EXPECT_TRUE(shown.rules.repeatHeading.empty());
+}
+
+TEST_F(ReportsFixture, CourseListingPrintsBlanksForFiguresThatAreNotNumbersOrDoNotFit) {
+    core::CourseRecord c;
+    c.CourseName = "DAMAGED";
+    c.RatingName[0] = "WHITE";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[6] = {nan, 1e10f, std::numeric_limits<float>::infinity(), 100000, 72.125f, 35.45f};
+    for (int i = 0; i < 6; ++i) {
+        c.MenRating[static_cast<std::size_t>(i)] = values[i];
+        c.LadyRating[static_cast<std::size_t>(i)] = values[5 - i];
+    }
+    addCourse(c);
+    const auto rep = run(request('G'));
+    ASSERT_EQ(rep.lines.size(), 2u + 3);
+    // Too wide (1e+10, 100000, 72.125) or not a number: five blanks, the columns after stay put.
+    EXPECT_EQ(rep.lines[3].text, "  WHITE" + sp(15) + sp(5 * 5) + "35.45" + "35.45" + sp(5 * 5));
+}
+
 TEST_F(ReportsFixture, CourseListingShowsTheSetsInUseInIndexOrder) {
     core::CourseRecord b;
     b.CourseName = "BRAMBLE";
@@ -448,10 +615,25 @@ TEST_F(ReportsFixture, TeeTimeSummaryByMonthAndClassWithBlanksForEmptyMonths) {
     EXPECT_EQ(shown.lines[1].text, "    JAN     12      4" + sp(7 * 4) + "     16");
     EXPECT_EQ(shown.lines[2].text, "    FEB" + sp(7 * 7));
     EXPECT_EQ(shown.lines[7].text, "    JUL" + sp(7 * 5) + "      3      3");
-    EXPECT_EQ(shown.lines[13].text, " PLAYERS     12      4" + sp(7 * 3) + "      3     19");
+    EXPECT_EQ(shown.lines[13].text, " PLAYERS    12      4" + sp(7 * 3) + "      3     19");
     EXPECT_EQ(shown.lines[14].text, "");
     EXPECT_EQ(shown.lines[15].text, " TOTAL CARTS BOOKED      7");
     EXPECT_EQ(shown.lines[16].text, " TOTAL CANCELLATIONS     4");
+
+    // Column by column: every figure of the totals line ends where its month column ends.
+    for (std::size_t c = 0; c < 6; ++c) s.BookedPlayers[c][2] = static_cast<std::int16_t>(10 * (c + 1));  // March
+    const auto full = teeTimeSummary(Destination::Display, data, Today);
+    const std::string month = full.lines[3].text;
+    ASSERT_EQ(month, "    MAR     10     20     30     40     50     60    210");
+    const std::string totalsLine = full.lines[13].text;
+    ASSERT_EQ(totalsLine.size(), month.size());
+    for (std::size_t col = 0; col < 7; ++col) {
+        const std::size_t end = 7 + 7 * (col + 1);  // "    JAN" then a blank pair and five for each
+        EXPECT_NE(month[end - 1], ' ') << col;
+        EXPECT_NE(totalsLine[end - 1], ' ') << col;
+        EXPECT_TRUE(end == month.size() || totalsLine[end] == ' ') << col;
+    }
+    EXPECT_EQ(totalsLine, " PLAYERS    22     24     30     40     50     63    229");
 
     const auto printed = teeTimeSummary(Destination::Printer, data, Today);
     EXPECT_EQ(printed.lines[0].text, "    TEE-TIME SUMMARY:  HOME LINKS" + sp(14) + "   12-13-26");

@@ -103,7 +103,7 @@ TEST(ScoresheetFigures, MemberPanelAndBothFiguresRows) {
     EXPECT_EQ(f.eighteen.courseHandicap, " 23");
     EXPECT_FALSE(f.tournamentIndexShown);
     EXPECT_EQ(f.nine.esc, "");
-    EXPECT_EQ(f.nine.averages, " 48/ 0");
+    EXPECT_EQ(f.nine.averages, " 48/  ");  // no putts entered: blanks, not a zero
     EXPECT_EQ(f.nine.games, "   ");
     EXPECT_EQ(f.nine.index, "   .5");
     EXPECT_EQ(f.nine.courseHandicap, " -3");

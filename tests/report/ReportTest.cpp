@@ -117,7 +117,7 @@ TEST(Labels, TwoAcrossWithAnOddLastLabelAndLongTextCut) {
     EXPECT_FALSE(lines[5].newPage);
 }
 
-TEST(Labels, SheetsBreakAfterTheirRowsAndContinuousStockNever) {
+TEST(Labels, SheetsBreakAfterTheirRowsAndARollBeforeALabelThatWouldNotFit) {
     report::LabelStock sheet{2, 4, 7, 7, 2, 2, 32, 10};
     Report r;
     r.rules = report::labelPageRules(sheet);
@@ -137,6 +137,18 @@ TEST(Labels, SheetsBreakAfterTheirRowsAndContinuousStockNever) {
     EXPECT_EQ(cont[4].text, "");
     EXPECT_EQ(cont[6].text, "   NAME 2");
     EXPECT_FALSE(cont[6].newPage);
+
+    // Ten labels of six lines from line 3: nine end at line 56, the tenth would run to 62 and
+    // starts the next page whole.
+    Report rolled;
+    rolled.rules = report::labelPageRules(roll);
+    rolled.lines = report::labelLines(labels(10), roll);
+    const auto rollPages = report::paginate(rolled);
+    ASSERT_EQ(rollPages.size(), 2u);
+    EXPECT_EQ(rollPages[0].back().y, 3 + 9 * 6 - 1);
+    EXPECT_EQ(rollPages[1].front().y, 0);
+    EXPECT_EQ(rollPages[1].front().line.text, "   NAME 10");
+    EXPECT_EQ(rollPages[1].size(), 6u);
 }
 
 }  // namespace

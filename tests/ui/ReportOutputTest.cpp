@@ -3,6 +3,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
@@ -12,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 #include "support/Doubles.h"
 #include "ui/PrintedReports.h"
@@ -110,6 +120,142 @@ TEST(ReportRenderer, APrinterThatDoesNotAnswerAsksCheckPrinterUntilCancelled) {
     EXPECT_EQ(prompts.asked[0].title, " Check Printer! ");
     EXPECT_EQ(prompts.asked[1].title, " Check Printer! ");
     EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::OkCancel);
+}
+
+TEST(ReportFileName, IsTheCaptionCleanedForAFileSystem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Net  Round Robin Grouped", "Net Round Robin Grouped"},
+        {" Membership Listing BLEAGUE ", "Membership Listing BLEAGUE"},
+        {"Gross/Net: A*B?", "Gross Net A B"},
+        {"a\tb\\c\"d<e>f|g", "a b c d e f g"},
+        {"..hidden", "hidden"},
+        {"", "report"},
+        {"  / ", "report"},
+    };
+    for (const auto& [caption, name] : cases) EXPECT_EQ(ui::reportFileName(caption), name) << caption;
+}
+
+// Answers the modal dialogs of a print as they come up, by their object names, and keeps the
+// order they came in; a dialog no step expects is cancelled, so a test fails instead of waiting.
+class DialogScript : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+    std::vector<std::pair<QString, Step>> steps;
+    QStringList seen;
+
+    DialogScript() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+
+private:
+    void poll() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == last_) return;
+        last_ = w;
+        const QString name = qobject_cast<QFontDialog*>(w) ? QString("fontDialog") : w->objectName();
+        seen << name;
+        if (next_ < steps.size() && steps[next_].first == name) {
+            Step step = steps[next_++].second;
+            QTimer::singleShot(0, w, [w, step] { step(w); });
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            QTimer::singleShot(0, d, &QDialog::reject);
+        }
+    }
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    std::size_t next_ = 0;
+};
+
+void click(QWidget* dialog, const char* button) {
+    auto* b = dialog->findChild<QPushButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+}
+
+report::Report captioned(const char* caption) {
+    report::Report r = sample();
+    r.caption = caption;
+    return r;
+}
+
+TEST(PaperDialogs, APdfTakesTwoDialogsWithACleanNameAndTheLastFolderIsOfferedNextTime) {
+    TempDir dir;
+    const QString memory = QString::fromStdString(dir.file("printing.ini"));
+    const QString folder = QString::fromStdString(dir.file("pdfs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FakePrompts prompts;
+    QString offeredFolder, offeredName;
+    auto saveIn = [&](const QString& path) {
+        return [&, path](QWidget* w) {
+            auto* files = static_cast<QFileDialog*>(w);
+            offeredFolder = files->directory().absolutePath();
+            auto* nameBox = files->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nameBox, nullptr);
+            offeredName = nameBox->text();
+            nameBox->setText(path);  // as a user types a whole path
+            static_cast<QDialog*>(files)->accept();
+        };
+    };
+    {
+        ui::PrintedReports out(prompts, memory);
+        DialogScript script;
+        script.steps = {{"paperChoice", [](QWidget* w) { click(w, "pdfChoice"); }},
+                        {"pdfFileDialog", saveIn(folder + "/first.pdf")}};
+        EXPECT_EQ(out.print(captioned("Net  Round Robin Grouped")), report::PrintOutcome::Printed);
+        EXPECT_EQ(script.seen, QStringList({"paperChoice", "pdfFileDialog"}));  // no font dialog in between
+        EXPECT_EQ(offeredName, "Net Round Robin Grouped.pdf");
+        EXPECT_TRUE(QFileInfo::exists(folder + "/first.pdf"));
+    }
+    {
+        // Another run of the program: the folder of the last PDF is offered.
+        ui::PrintedReports out(prompts, memory);
+        EXPECT_EQ(out.pdfFolder(), folder);
+        DialogScript script;
+        script.steps = {{"paperChoice", [](QWidget* w) { click(w, "pdfChoice"); }},
+                        {"pdfFileDialog", saveIn(folder + "/second.pdf")}};
+        EXPECT_EQ(out.print(captioned("18 HOLE Handicap Summary MEN")), report::PrintOutcome::Printed);
+        EXPECT_EQ(QFileInfo(offeredFolder).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        EXPECT_EQ(offeredName, "18 HOLE Handicap Summary MEN.pdf");
+        EXPECT_TRUE(QFileInfo::exists(folder + "/second.pdf"));
+    }
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST(PaperDialogs, TheFontIsChangedOnlyOnRequestAndRemembered) {
+    TempDir dir;
+    const QString memory = QString::fromStdString(dir.file("printing.ini"));
+    FakePrompts prompts;
+    // A fixed-pitch family other than the default when the machine has one.
+    QString family = ui::defaultReportFont().family();
+    for (const QString& f : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(f) && f != family) {
+            family = f;
+            break;
+        }
+    QString shown;
+    {
+        ui::PrintedReports out(prompts, memory);
+        EXPECT_EQ(out.printerFont().family(), ui::defaultReportFont().family());
+        DialogScript script;
+        script.steps = {{"paperChoice", [](QWidget* w) { click(w, "fontButton"); }},
+                        {"fontDialog",
+                         [&](QWidget* w) {
+                             auto* fonts = static_cast<QFontDialog*>(w);
+                             fonts->setCurrentFont(QFont(family, 12));
+                             static_cast<QDialog*>(fonts)->accept();
+                         }},
+                        {"paperChoice", [&](QWidget* w) {
+                             shown = w->findChild<QPushButton*>("fontButton")->text();
+                             static_cast<QDialog*>(w)->reject();
+                         }}};
+        EXPECT_EQ(out.print(sample()), report::PrintOutcome::Cancelled);
+        EXPECT_EQ(script.seen, QStringList({"paperChoice", "fontDialog", "paperChoice"}));
+    }
+    ui::PrintedReports next(prompts, memory);
+    EXPECT_EQ(next.printerFont().family(), family);
+    EXPECT_EQ(shown, family);
 }
 
 TEST(ReportWindow, ShowsTheLinesUnderTheCaptionAndEscCloses) {

@@ -157,6 +157,31 @@ TEST_F(SelectionScreenTest, ContinueClosesTheScreenAndShowsTheReport) {
     EXPECT_EQ(ctx.modeCode, "M");
 }
 
+// The member read before the report (a lady just displayed, say) never changes the men's figures.
+TEST_F(SelectionScreenTest, TheMensSummaryIsTheSameWhoeverWasReadBefore) {
+    core::CourseRecord home = *data.courses.read(1);
+    home.LadyRating[1] = 140;  // the ladies' front slope; the men's is 126
+    ASSERT_TRUE(data.courses.write(1, home));
+    core::MemberRecord lady = memberRecord(103, "LADY", "LU", 30.0f);
+    lady.Sex = 1;
+    lady.ClassCode = 1;
+    const int ladyRecord = addMember(data, lady);
+    for (int before : {ladyRecord, 1}) {
+        ctx.currentMemberRecord = before;
+        open("M");
+        ASSERT_NE(get<QListWidget>("courseList")->currentItem(), nullptr);
+        QTest::keyClick(screen, Qt::Key_C, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }));
+    }
+    ASSERT_EQ(reports.shown.size(), 2u);
+    EXPECT_EQ(reports.shown[0].texts(), reports.shown[1].texts());
+    // SMITH 12.4 on the men's slopes 126 / 113 / 120: 13.8, 12.4, 13.2.
+    const auto& lines = reports.shown[0].lines;
+    ASSERT_EQ(lines.size(), 2u + 2 * 3);
+    EXPECT_EQ(lines[5].text.substr(0, 6), " SMITH");
+    EXPECT_EQ(lines[6].text.substr(lines[6].text.size() - 8), "14/12/13");
+}
+
 TEST_F(SelectionScreenTest, PrintGoesToPaperAndACancelledDialogClearsTheMenuChoice) {
     open("R");
     pick(Qt::Key_P);
