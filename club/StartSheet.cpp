@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "club/Reports.h"
+#include "club/TeeTimeBook.h"
 #include "core/Dates.h"
 #include "core/ExchangeSort.h"
 #include "core/Rounding.h"
@@ -122,9 +123,8 @@ report::Report startSheet(std::int32_t dayKey, core::ClubData& data) {
         if (!booked) {
             std::string name;
             if (tournaments)
-                for (std::size_t i = 0; i < 4 && name.empty(); ++i)
-                    if (tournaments->TournStart[i] <= t && t < tournaments->TournEnd[i])
-                        name = core::trimSpaces(tournaments->TournName[i].str());
+                if (const int i = tournamentSlotAt(*tournaments, t); i >= 0)
+                    name = core::trimSpaces(tournaments->TournName[static_cast<std::size_t>(i)].str());
             out.add(time + name);
         }
         slot += step;

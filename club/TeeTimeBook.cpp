@@ -34,6 +34,12 @@ bool TeeTimeBook::writeIndexFile() {
     return core::replaceFile(data_.dataPath(core::TeeIndexFileName), data_.teeTimeIndex.fileImage());
 }
 
+int tournamentSlotAt(const core::RestrictedTimeRecord& day, int t) {
+    for (std::size_t i = 0; i < day.TournStart.size(); ++i)
+        if (day.TournStart[i] > 0 && day.TournStart[i] <= t && t < day.TournEnd[i]) return static_cast<int>(i);
+    return -1;
+}
+
 AppendResult TeeTimeBook::append(const core::TeeTimeRecord& record, bool checkTime) {
     core::FolderLock lock(data_.dataPath(""));
     refresh();

@@ -28,6 +28,10 @@ struct RestrictedDay {
     core::RestrictedTimeRecord record;
 };
 
+// The tournament slot (0-3) that holds time t (start <= t < end, slots tried in order), or -1.
+// A slot whose start is 0 or below is unused, whatever its end says.
+int tournamentSlotAt(const core::RestrictedTimeRecord& day, int t);
+
 // How a new booking ended.
 enum class AppendOutcome {
     Appended,      // written at recordNo, index.txt rewritten

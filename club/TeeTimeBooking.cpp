@@ -70,6 +70,23 @@ bool isGuestEntry(int number, const core::SettingsRecord& settings) {
     return settings.GuestEntryNumber != 0 && number == settings.GuestEntryNumber;
 }
 
+bool isDrawDay(const core::SettingsRecord& settings, std::int32_t dayKey) {
+    const int w = weekdayOf(dayKey);
+    return w >= 0 && w < 7 && settings.RandomDay.bytes[static_cast<std::size_t>(w)] == 'R';
+}
+
+bool drawnTimesHidden(const core::SettingsRecord& settings, ReservationMode mode, std::int32_t dayKey,
+                      std::int32_t todayKey) {
+    return mode == ReservationMode::Member && isDrawDay(settings, dayKey) && settings.ShowRandomTimes.bytes[0] == 'Y' &&
+           dayKey > todayKey + settings.MinLeadDays;
+}
+
+std::int16_t drawKeyFrom(core::Random& random) {
+    const double u = random.next();
+    const int key = static_cast<int>(std::floor(u * 32768.0));
+    return static_cast<std::int16_t>(std::clamp(key, 0, 32767));
+}
+
 const DayBooking* DaySheet::booking(int recordNo) const {
     for (const auto& b : active)
         if (b.recordNo == recordNo) return &b;
@@ -82,7 +99,7 @@ DaySheet buildDaySheet(const core::SettingsRecord& settings, const SheetViewer& 
     DaySheet sheet;
     sheet.dayKey = dayKey;
     sheet.weekday = weekdayOf(dayKey);
-    sheet.drawDay = settings.RandomDay.bytes[static_cast<std::size_t>(sheet.weekday)] == 'R';
+    sheet.drawDay = isDrawDay(settings, dayKey);
     const TeeDay day = teeDayOf(settings);
     const bool viewerIsGuest = isGuestEntry(viewer.currentNumber, settings);
 
@@ -129,7 +146,9 @@ DaySheet buildDaySheet(const core::SettingsRecord& settings, const SheetViewer& 
         later = viewerIsGuest;
     }
 
-    for (int t : slotTimes(day, increment, later, slotCount)) {
+    // Slots are counted from 0 while the count is not passed: one more slot than the count, which
+    // on a draw day is the free slot after the drawn bookings where the next party books.
+    for (int t : slotTimes(day, increment, later, slotCount + 1)) {
         bool booked = false;
         for (const DayBooking& b : sheet.active) {
             if (b.record.TeeTime != t) continue;
@@ -149,15 +168,13 @@ DaySheet buildDaySheet(const core::SettingsRecord& settings, const SheetViewer& 
         row.time = t;
         bool tournament = false;
         if (restricted) {
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (restricted->TournStart[i] <= t && t < restricted->TournEnd[i]) {
-                    row.mark = "T";
-                    row.players = restricted->TournPlayers[i];
-                    row.carts = restricted->TournCarts[i];
-                    row.name = restricted->TournName[i].trimmed();
-                    tournament = true;
-                    break;
-                }
+            if (const int slot = tournamentSlotAt(*restricted, t); slot >= 0) {
+                const auto i = static_cast<std::size_t>(slot);
+                row.mark = "T";
+                row.players = restricted->TournPlayers[i];
+                row.carts = restricted->TournCarts[i];
+                row.name = restricted->TournName[i].trimmed();
+                tournament = true;
             }
         }
         if (!tournament && viewer.currentClass >= 0 && viewer.currentClass < 6) {
@@ -167,6 +184,22 @@ DaySheet buildDaySheet(const core::SettingsRecord& settings, const SheetViewer& 
             if (start <= t && t < end) row.mark = "R";
         }
         sheet.rows.push_back(row);
+    }
+    if (draw && viewer.hideDrawnTimes) {
+        // The requests in the order they were made, in the rows the draw gave them.
+        std::vector<SheetRow*> booked;
+        for (SheetRow& row : sheet.rows)
+            if (row.recordNo != 0) booked.push_back(&row);
+        std::vector<SheetRow> inOrder;
+        for (const SheetRow* row : booked) inOrder.push_back(*row);
+        std::stable_sort(inOrder.begin(), inOrder.end(),
+                         [](const SheetRow& a, const SheetRow& b) { return a.recordNo < b.recordNo; });
+        for (std::size_t i = 0; i < booked.size(); ++i) {
+            const int time = booked[i]->time;
+            *booked[i] = inOrder[i];
+            booked[i]->time = time;
+            booked[i]->timeHidden = true;
+        }
     }
     return sheet;
 }
@@ -180,11 +213,12 @@ std::optional<MemberRef> memberByNumber(const core::ClubData& data, int number) 
     return MemberRef{*rec, *m};
 }
 
-DaySheet drawDay(core::ClubData& data, ReservationMode mode, int currentNumber, std::int32_t dayKey) {
+DaySheet drawDay(core::ClubData& data, ReservationMode mode, int currentNumber, std::int32_t dayKey,
+                 std::int32_t todayKey) {
     TeeTimeBook book(data);
     const auto restricted = book.restrictedDay(dayKey);
     book.refresh();
-    SheetViewer viewer{mode, currentNumber, -1};
+    SheetViewer viewer{mode, currentNumber, -1, drawnTimesHidden(data.settings, mode, dayKey, todayKey)};
     if (auto m = memberByNumber(data, currentNumber)) viewer.currentClass = m->record.ClassCode;
     DaySheet sheet = buildDaySheet(data.settings, viewer, dayKey, book.day(dayKey),
                                    restricted ? std::optional(restricted->record) : std::nullopt);
@@ -284,7 +318,7 @@ Merge mergeBooking(const core::SettingsRecord& settings, const core::TeeTimeReco
     return m;
 }
 
-AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingEntry& e) {
+AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingEntry& e, core::Random& random) {
     AddResult result;
     result.refusal = checkAdd(data.settings, sheet, e);
     if (result.refusal.refused()) return result;
@@ -299,7 +333,8 @@ AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingE
     TeeTimeBook book(data);
     int players = 0, carts = 0;
     if (e.selectedRecord == 0) {
-        const core::TeeTimeRecord rec = newBooking(e, sheet.dayKey, member->record, guest);
+        core::TeeTimeRecord rec = newBooking(e, sheet.dayKey, member->record, guest);
+        if (sheet.drawDay) rec.DrawKey = drawKeyFrom(random);
         const AppendResult appended = book.append(rec);
         if (appended.outcome == AppendOutcome::TimeReserved) {
             result.refusal.message = TimeReservedMessage;
@@ -323,14 +358,23 @@ AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingE
             });
         }
     } else {
-        // Read, merge and write under the lock, so two parties joining one booking never lose one another.
+        // Read, merge and write under the lock, so two parties joining one booking never lose one
+        // another: the merge is made into the booking as it is now, and only when it is still the
+        // booking the sheet showed (the party size and names the entry was made against).
         core::FolderLock lock(data.dataPath(""));
         const auto booking = book.read(e.selectedRecord);
         if (!booking) {
             result.refusal = beepOnly();
             return result;
         }
-        const Merge merged = mergeBooking(data.settings, *booking, e, member->record, guest, sheet.dayKey);
+        const DayBooking* shown = sheet.booking(e.selectedRecord);
+        if (!shown || booking->encode() != shown->record.encode()) {
+            result.refusal.message = TeeTimeChangedMessage;
+            return result;
+        }
+        BookingEntry entry = e;
+        entry.oldParty = booking->Players;
+        const Merge merged = mergeBooking(data.settings, *booking, entry, member->record, guest, sheet.dayKey);
         if (merged.refusal.refused()) {
             result.refusal = merged.refusal;
             return result;
@@ -349,17 +393,22 @@ AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingE
     return result;
 }
 
+Refusal checkCancel(const core::SettingsRecord& settings, const DaySheet& sheet, const CancelEntry& e) {
+    const bool operatorEdit = e.mode == ReservationMode::OperatorEdit;
+    if (e.rowPlayers == 0 || e.selectedRecord == 0 || e.rowRecord != e.selectedRecord) return beepOnly();
+    if (!operatorEdit && restrictedMark(e.rowMark)) return note(RestrictedTimeNote);
+    const DayBooking* shown = sheet.booking(e.selectedRecord);
+    if (!operatorEdit && !isGuestEntry(e.currentNumber, settings) && shown &&
+        shown->record.BookerNumber != e.currentNumber)
+        return note(CannotCancelNote, true);
+    return {};
+}
+
 CancelResult cancelBooking(core::ClubData& data, const DaySheet& sheet, const CancelEntry& e) {
     CancelResult result;
     const bool operatorEdit = e.mode == ReservationMode::OperatorEdit;
-    if (e.rowPlayers == 0 || e.selectedRecord == 0 || e.rowRecord != e.selectedRecord) {
-        result.refusal = beepOnly();
-        return result;
-    }
-    if (!operatorEdit && restrictedMark(e.rowMark)) {
-        result.refusal = note(RestrictedTimeNote);
-        return result;
-    }
+    result.refusal = checkCancel(data.settings, sheet, e);
+    if (result.refusal.refused()) return result;
     const bool guest = isGuestEntry(e.currentNumber, data.settings);
     TeeTimeBook book(data);
     core::TeeTimeRecord booking;

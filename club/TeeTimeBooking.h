@@ -12,6 +12,7 @@
 #include "club/TeeTimeCalendar.h"
 #include "core/ClubData.h"
 #include "core/MemberRecord.h"
+#include "core/Seams.h"
 #include "core/SettingsRecord.h"
 
 namespace club {
@@ -28,6 +29,8 @@ inline constexpr const char* SingleWithThreeNote = "Grouping with single not all
 inline constexpr const char* CannotReplaceNote = "Cannot replace other member's tee-time!";
 inline constexpr const char* CannotCancelNote = "Cannot cancel other member's tee-time!";
 inline constexpr const char* ClickListNote = "Click on list for tee-time!";
+inline constexpr const char* TeeTimeChangedMessage = "Tee-Time Changed On Another Computer! Choose Again.";
+inline constexpr const char* CancelQuestion = "Delete This Tee-Time?";
 
 // The first and last tee time and the step the sheet works with. A settings record whose tee-time
 // defaults were never saved has no day at all; it gets the day the settings screen always stores.
@@ -52,6 +55,7 @@ struct SheetRow {
     int carts = 0;         // "Crt."
     std::string name;      // "Name"
     int recordNo = 0;      // the booking this row shows; 0 for a free, "T" or "R" row
+    bool timeHidden = false;  // a draw day's request whose drawn time the member may not see yet
 };
 
 // Everything the sheet of one day shows and the counters the rules need.
@@ -78,17 +82,33 @@ struct SheetViewer {
     ReservationMode mode = ReservationMode::Member;
     int currentNumber = 0;
     int currentClass = -1;  // -1: no member read, no class restriction shown
+    bool hideDrawnTimes = false;  // see drawnTimesHidden
 };
+
+// "Show Random Sorted Times": a member sees the drawn times of a draw day only from the last day
+// the calendar lets them book it (today's key plus the minimum lead days, date-key arithmetic);
+// before that the day's requests show without times, in the order they were made, so the draw
+// cannot be watched and gamed. The operator always sees the times.
+bool drawnTimesHidden(const core::SettingsRecord& settings, ReservationMode mode, std::int32_t dayKey,
+                      std::int32_t todayKey);
+
+// A draw day: the club's "Random Sort" weekday of the key.
+bool isDrawDay(const core::SettingsRecord& settings, std::int32_t dayKey);
+
+// The DrawKey of a booking made on a draw day: uniform over 0..32767.
+std::int16_t drawKeyFrom(core::Random& random);
 
 // The sheet from the day's records, without files: `bookings` as TeeTimeBook::day gives them.
 // On a draw day the active bookings get the slot times in DrawKey order (the new times are in
-// the returned `active`; `retimed` lists those that changed).
+// the returned `active`; `retimed` lists those that changed), and one free slot follows them
+// while it is before the last tee time. Tournament slots with no start are unused and mark nothing.
 DaySheet buildDaySheet(const core::SettingsRecord& settings, const SheetViewer& viewer, std::int32_t dayKey,
                        const std::vector<DayBooking>& bookings, const std::optional<core::RestrictedTimeRecord>& restricted);
 
 // Drawing the day: refresh the book, read the viewer's member, build the sheet and write the
 // re-timed records of a draw day back.
-DaySheet drawDay(core::ClubData& data, ReservationMode mode, int currentNumber, std::int32_t dayKey);
+DaySheet drawDay(core::ClubData& data, ReservationMode mode, int currentNumber, std::int32_t dayKey,
+                 std::int32_t todayKey);
 
 // The member record of a number, with its record number; none for a number nobody has.
 struct MemberRef {
@@ -150,8 +170,10 @@ struct AddResult {
 
 // "Add  [F2]": the checks, then a new booking (under the folder lock, checked against the refreshed
 // book) or the merge into the selected booking; the member's TeeTimeCount and the month's
-// statistics follow.
-AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingEntry& entry);
+// statistics follow. A new booking on a draw day takes its DrawKey from `random`. A join is
+// checked against the booking as it is under the lock: when another computer changed it since the
+// sheet was drawn, nothing is written and the refusal is TeeTimeChangedMessage.
+AddResult addBooking(core::ClubData& data, const DaySheet& sheet, const BookingEntry& entry, core::Random& random);
 
 // ---- cancelling ----
 
@@ -169,8 +191,14 @@ struct CancelResult {
     Refusal refusal;
 };
 
-// "Delete [Del]": marks the selected booking "C", lowers the member's TeeTimeCount and moves the
-// month's statistics from booked to cancelled.
+// The checks of "Delete [Del]" against the sheet as drawn, before the screen asks whether to
+// delete: the row must be the selected booking's, not restricted outside operator edit, and a
+// member's own.
+Refusal checkCancel(const core::SettingsRecord& settings, const DaySheet& sheet, const CancelEntry& entry);
+
+// "Delete [Del]": the checks again, against the booking as it is under the lock; then marks the
+// selected booking "C", lowers the member's TeeTimeCount and moves the month's statistics from
+// booked to cancelled.
 CancelResult cancelBooking(core::ClubData& data, const DaySheet& sheet, const CancelEntry& entry);
 
 // ---- carts and statistics ----

@@ -1,6 +1,7 @@
 #pragma once
 // settings.txt: record 1 holds every club option. A missing file reads as all zero bytes.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -69,7 +70,13 @@ struct SettingsRecord : RecordCodec<SettingsRecord, 1871> {
     bool hideDesktop() const { return HideDesktop.bytes[0] == 'Y'; }
     bool manualCodes() const { return CodeSelection.bytes[0] == 'M'; }
     int codeDigits() const { return CodeDigits == 4 ? 4 : 3; }
-    double teeInterval() const { return MinutesBetweenTeeOffs <= 0 ? 7.5 : MinutesBetweenTeeOffs; }
+    // The step between tee-offs, kept between a minute and a day: a damaged or hand-edited value
+    // must not send the slot arithmetic past what an int holds.
+    double teeInterval() const {
+        const double m = MinutesBetweenTeeOffs;
+        if (!std::isfinite(m) || m <= 0) return 7.5;
+        return m < 1 ? 1.0 : m > 1440 ? 1440.0 : m;
+    }
 };
 
 // "Y"/"N" switches as the settings screens store them.

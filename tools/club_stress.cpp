@@ -10,6 +10,10 @@
 //   club_stress book <folder> <log> <member-number> <bookings>
 //       books that many tee times for the member (a foursome each, on the first free time of a day
 //       from 01-04-27 on, as the operator books them), one after the other.
+//   club_stress join <folder> <log> <member-number> <days>
+//       on each of that many days from 01-04-27 on, adds a pair (the member and a fourth player
+//       named after the member's number) to the day's first twosome, as the member joins one
+//       from the reservation screen. Logs "join <day>", then "ok" or "no" (refused).
 //   club_stress posts <folder> <log> <member-number> <postings>
 //       posts that many 18-hole rounds for the member.
 //   club_stress tntpost <folder> <log> <tournament-file>
@@ -37,6 +41,7 @@
 #include "club/Membership.h"
 #include "club/Posting.h"
 #include "club/BackupFiles.h"
+#include "club/SeededRandom.h"
 #include "club/TeeTimeBooking.h"
 #include "core/ClubData.h"
 #include "handicap/StandardRatings.h"
@@ -70,10 +75,14 @@ private:
     int fd_;
 };
 
+// The days the booking loops use: 28 to a month from 01-04-27.
+std::int32_t stressDay(int day) { return core::dateKey(core::Date{2027, 1 + day / 28, 4 + day % 28}); }
+
 struct Stress {
     core::ClubData data;
     Log log;
     std::mt19937_64 random;
+    club::SeededRandom drawKeys;
 
     Stress(const std::string& folder, const std::string& logPath, std::uint64_t seed)
         : data(folder), log(logPath), random(seed) {}
@@ -140,8 +149,9 @@ struct Stress {
     bool book(int number) {
         log.line("book " + std::to_string(number));
         for (; bookingDay_ < 12 * 28; ++bookingDay_) {
-            const std::int32_t dayKey = core::dateKey(core::Date{2027, 1 + bookingDay_ / 28, 4 + bookingDay_ % 28});
-            const club::DaySheet sheet = club::drawDay(data, club::ReservationMode::OperatorEdit, number, dayKey);
+            const std::int32_t dayKey = stressDay(bookingDay_);
+            const club::DaySheet sheet =
+                club::drawDay(data, club::ReservationMode::OperatorEdit, number, dayKey, core::dateKey(Today));
             for (const club::SheetRow& row : sheet.rows) {
                 if (row.players != 0 || row.recordNo != 0 || !row.mark.empty() || row.time == 0) continue;
                 club::BookingEntry e;
@@ -149,13 +159,36 @@ struct Stress {
                 e.currentNumber = number;
                 e.time = row.time;
                 e.party = 4;
-                const club::AddResult added = club::addBooking(data, sheet, e);
+                const club::AddResult added = club::addBooking(data, sheet, e, drawKeys);
                 // Taken by the other program between drawing and booking: the next free time.
                 if (added.refusal.message == club::TimeReservedMessage) continue;
                 const bool booked = added.outcome == club::AddOutcome::Booked;
                 log.outcome(booked);
                 return booked;
             }
+        }
+        log.outcome(false);
+        return false;
+    }
+
+    // The member and a fourth player join the day's first twosome.
+    bool join(int number, int day) {
+        log.line("join " + std::to_string(day));
+        const club::DaySheet sheet = club::drawDay(data, club::ReservationMode::Member, number, stressDay(day),
+                                                   core::dateKey(Today));
+        for (const club::SheetRow& row : sheet.rows) {
+            if (row.recordNo == 0 || row.players != 2) continue;
+            club::BookingEntry e;
+            e.mode = club::ReservationMode::Member;
+            e.currentNumber = number;
+            e.time = row.time;
+            e.party = 4;
+            e.name4 = "FOURTH" + std::to_string(number);
+            e.selectedRecord = row.recordNo;
+            e.oldParty = row.players;
+            const bool joined = club::addBooking(data, sheet, e, drawKeys).outcome == club::AddOutcome::Merged;
+            log.outcome(joined);
+            return joined;
         }
         log.outcome(false);
         return false;
@@ -230,10 +263,11 @@ int usage(const char* program) {
                  "usage: %s mixed <folder> <log> <seed> <actions>\n"
                  "       %s shared <folder> <log> <first-number> <adds> <shared-members>\n"
                  "       %s book <folder> <log> <member-number> <bookings>\n"
+                 "       %s join <folder> <log> <member-number> <days>\n"
                  "       %s posts <folder> <log> <member-number> <postings>\n"
                  "       %s tntpost <folder> <log> <tournament-file>\n"
                  "       %s restore <folder> <log> <place-a> <place-b>\n",
-                 program, program, program, program, program, program);
+                 program, program, program, program, program, program, program);
     return 2;
 }
 
@@ -256,7 +290,7 @@ int main(int argc, char** argv) {
         return log.ok() ? postToMembers(argv[2], log, argv[4]) : 1;
     } else if (mode == "restore") {
         if (argc != 6) return usage(argv[0]);
-    } else if (mode == "book" || mode == "posts") {
+    } else if (mode == "book" || mode == "posts" || mode == "join") {
         if (argc != 6 || !number(argv[4], 1, 32767, a) || !number(argv[5], 0, 32767, b)) return usage(argv[0]);
     } else {
         return usage(argv[0]);
@@ -282,6 +316,11 @@ int main(int argc, char** argv) {
     }
 
     if (mode == "restore") return restoreInTurn(s, argv[4], argv[5]);
+    if (mode == "join") {
+        // Refusals are expected here: the other program may join first.
+        for (long long i = 0; i < b; ++i) s.join(static_cast<int>(a), static_cast<int>(i));
+        return 0;
+    }
     if (mode == "book" || mode == "posts") {
         int failures = 0;
         for (long long i = 0; i < b; ++i)

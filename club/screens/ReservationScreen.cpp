@@ -32,6 +32,11 @@ std::string textOf(const QLineEdit* box) { return ui::toRecord(box->text()); }
 
 QString number(int n) { return n ? QString::number(n) : QString(); }
 
+// A draw day's request whose time the member may not see yet shows dashes.
+QString timeText(const club::SheetRow& row) {
+    return row.timeHidden ? QStringLiteral("--:--") : ui::fromRecord(core::timeTextPlain(row.time));
+}
+
 bool printable(const QKeyEvent* k) {
     const QString t = k->text();
     return !t.isEmpty() && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -218,14 +223,14 @@ void ReservationScreen::showFrames() {
 
 void ReservationScreen::draw() {
     ui::BusyCursor busy;
-    sheet_ = drawDay(ctx_.data, mode_, currentNumber_, dayKey_);
+    sheet_ = drawDay(ctx_.data, mode_, currentNumber_, dayKey_, core::dateKey(ctx_.clock.today()));
     cartsPanel_->setText(QString::number(sheet_.cartsAvailable));
     const int rows = std::max<int>(MinimumRows, static_cast<int>(sheet_.rows.size()));
     grid_->clearContents();
     grid_->setRowCount(rows);
     for (int r = 0; r < static_cast<int>(sheet_.rows.size()); ++r) {
         const SheetRow& row = sheet_.rows[static_cast<std::size_t>(r)];
-        const QString cells[ColumnCount] = {ui::fromRecord(core::timeTextPlain(row.time)), ui::fromRecord(row.mark),
+        const QString cells[ColumnCount] = {timeText(row), ui::fromRecord(row.mark),
                                             number(row.players), number(row.carts), ui::fromRecord(row.name)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -245,6 +250,10 @@ void ReservationScreen::showNote(const char* text) {
     if (note_) note_->show(text);
 }
 
+void ReservationScreen::hideNote() {
+    if (note_) note_->hide();
+}
+
 void ReservationScreen::clearEntries() {
     teeTime_->clear();
     players_->clear();
@@ -258,6 +267,7 @@ void ReservationScreen::clearEntries() {
 }
 
 void ReservationScreen::rowChosen(int r) {
+    hideNote();
     if (r < 0 || r >= static_cast<int>(sheet_.rows.size())) return;
     SheetRow row = sheet_.rows[static_cast<std::size_t>(r)];
     if (mode_ != ReservationMode::OperatorEdit && (row.mark == "T" || row.mark == "R")) {
@@ -276,7 +286,7 @@ void ReservationScreen::rowChosen(int r) {
     }
     clickedTime_ = row.time;
     clickedPlayers_ = row.players;
-    teeTime_->setText(ui::fromRecord(core::timeTextPlain(row.time)));
+    teeTime_->setText(timeText(row));
     players_->setText(number(row.players));
     if (carts_->isVisibleTo(this)) carts_->setText(number(row.carts));
     selected_ = 0;
@@ -311,6 +321,7 @@ void ReservationScreen::showRefusal(const Refusal& r) {
 
 void ReservationScreen::add() {
     if (mode_ == ReservationMode::StartSheet) return;
+    hideNote();
     BookingEntry e;
     e.mode = mode_;
     e.currentNumber = currentNumber_;
@@ -330,11 +341,12 @@ void ReservationScreen::add() {
     AddResult result;
     {
         ui::BusyCursor busy;
-        result = addBooking(ctx_.data, sheet_, e);
+        result = addBooking(ctx_.data, sheet_, e, ctx_.random);
     }
     if (result.outcome == AddOutcome::Refused) {
         showRefusal(result.refusal);
-        if (result.refusal.message == TimeReservedMessage) {
+        // The sheet was out of date: draw it as it is now, so the user chooses again.
+        if (result.refusal.message == TimeReservedMessage || result.refusal.message == TeeTimeChangedMessage) {
             clearEntries();
             draw();
         }
@@ -348,6 +360,7 @@ void ReservationScreen::add() {
 
 void ReservationScreen::cancel() {
     if (mode_ == ReservationMode::StartSheet) return;
+    hideNote();
     CancelEntry e;
     e.mode = mode_;
     e.currentNumber = currentNumber_;
@@ -359,6 +372,15 @@ void ReservationScreen::cancel() {
         e.rowMark = r.mark;
     }
     e.selectedRecord = selected_;
+    if (const Refusal refused = checkCancel(ctx_.data.settings, sheet_, e); refused.refused()) {
+        showRefusal(refused);
+        return;
+    }
+    if (ctx_.prompts.ask(CancelQuestion, core::PromptButtons::YesNo, core::PromptIcon::Question, "Attention",
+                         core::PromptDefault::Second) != core::PromptAnswer::Yes) {
+        grid_->setFocus();
+        return;
+    }
     CancelResult result;
     {
         ui::BusyCursor busy;
@@ -404,7 +426,13 @@ void ReservationScreen::chooseMember(int number) {
     if (number <= 0 || !memberByNumber(ctx_.data, number)) return;
     if (number == currentNumber_) return;
     currentNumber_ = number;
-    if (memberBox_) memberBox_->setText(QString::number(number));
+    if (memberBox_) {
+        // The box and the pick list show the one person the bookings are made for.
+        memberBox_->setText(QString::number(number));
+        const core::PickList list = core::fillMemberPickList(std::to_string(number), core::PickListMode::Plain,
+                                                             ctx_.data.memberIndex, ctx_.data.members);
+        ui::showLines(memberList_, list.lines, list.selected);
+    }
     showFrames();
     clearEntries();
     draw();
@@ -424,6 +452,12 @@ bool ReservationScreen::eventFilter(QObject* watched, QEvent* event) {
         const int key = k->key();
         if ((watched == players_ || watched == carts_) && printable(k) && teeTime_->text().isEmpty()) {
             showNote(ClickListNote);
+            return true;
+        }
+        // A click on a booking puts the focus in "# Players"; Del there still cancels the booking,
+        // as the screen promises (Backspace edits the box).
+        if ((watched == players_ || watched == carts_) && key == Qt::Key_Delete && selected_ != 0) {
+            cancel();
             return true;
         }
         if (watched == grid_) {

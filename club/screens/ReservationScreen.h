@@ -57,6 +57,7 @@ private:
     void clearEntries();
     void selectFirstRow();
     void showNote(const char* text);
+    void hideNote();
     void markChanged() { changed_ = true; }
 
     ClubContext& ctx_;

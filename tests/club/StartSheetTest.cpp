@@ -104,6 +104,9 @@ TEST_F(StartSheetTest, BookingsTournamentsAndCancellations) {
     add(named);
     core::RestrictedTimeRecord t;
     t.TournDate = Day;
+    // A row saved with an end and no start is an unused slot: it holds no time.
+    t.TournName[0] = "NEVER HELD";
+    t.TournEnd[0] = 480;
     t.TournName[1] = "LADIES OPEN";
     t.TournStart[1] = 450;
     t.TournEnd[1] = 460;

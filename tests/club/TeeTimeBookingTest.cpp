@@ -2,6 +2,8 @@
 // merging into a booking, cancelling and the monthly statistics.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
 #include <map>
 
 #include "club/TeeTimeBooking.h"
@@ -111,7 +113,10 @@ TEST(ReservationSheet, EveryBookingShowsOnExactlyOneRowOnDrawDaysToo) {
                     EXPECT_EQ(sheet.active[i].record.TeeTime, slots[i]);
                     if (i > 0) EXPECT_LE(sheet.active[i - 1].record.DrawKey, sheet.active[i].record.DrawKey);
                 }
-                EXPECT_EQ(sheet.rows.size(), sheet.active.size());
+                // Then the one free slot where the next party books.
+                ASSERT_EQ(sheet.rows.size(), sheet.active.size() + 1);
+                EXPECT_EQ(sheet.rows.back().recordNo, 0);
+                EXPECT_EQ(sheet.rows.back().time, slots[sheet.active.size()]);
             }
         }
     }
@@ -123,6 +128,9 @@ TEST(ReservationSheet, RowsShowBookingsTournamentBlocksAndClassRestrictions) {
     s.ClassRestriction[1][3] = 480;
     core::RestrictedTimeRecord r;
     r.TournDate = Day;
+    // An unused slot (an end saved without a start) holds no time and hides nothing after it.
+    r.TournName[0] = "NEVER HELD";
+    r.TournEnd[0] = 480;
     r.TournStart[1] = 600;
     r.TournEnd[1] = 660;
     r.TournName[1] = "MEN'S CUP";
@@ -289,6 +297,8 @@ struct BookingFolder {
     TempDir dir;
     core::ClubData data{dir.path()};
     const std::int32_t march = core::dateKey(core::Date{2027, 3, 9});
+    const std::int32_t today = core::dateKey(core::Date{2027, 3, 1});
+    testing_support::FixedRandom random;
     BookingFolder() {
         testing_support::writeSettings(dir, [](SettingsRecord& s) { s = settingsWith(); });
         EXPECT_TRUE(data.openDataFiles().ok());
@@ -307,14 +317,17 @@ struct BookingFolder {
         e.carts = carts;
         return e;
     }
-    DaySheet sheet(int number, ReservationMode mode = ReservationMode::Member) { return drawDay(data, mode, number, march); }
+    DaySheet sheet(int number, ReservationMode mode = ReservationMode::Member) {
+        return drawDay(data, mode, number, march, today);
+    }
+    AddResult add(const DaySheet& sheet, const BookingEntry& e) { return addBooking(data, sheet, e, random); }
     int teeTimeCount(int number) { return memberByNumber(data, number)->record.TeeTimeCount; }
 };
 }  // namespace
 
 TEST(ReservationBooking, BookingAndCancellingKeepTheMarchStatistics) {
     BookingFolder f;
-    AddResult r = addBooking(f.data, f.sheet(10), f.entry(10, 480, 3, 2));
+    AddResult r = f.add(f.sheet(10), f.entry(10, 480, 3, 2));
     ASSERT_EQ(r.outcome, AddOutcome::Booked);
     const TeeTimeRecord rec = *TeeTimeBook(f.data).read(r.recordNo);
     EXPECT_EQ(rec.Name1.trimmed(), "SMITH");
@@ -328,11 +341,11 @@ TEST(ReservationBooking, BookingAndCancellingKeepTheMarchStatistics) {
     // A second time the same day is refused; joining the threesome is not.
     auto sheet = f.sheet(10);
     EXPECT_TRUE(sheet.memberHasTime);
-    EXPECT_EQ(addBooking(f.data, sheet, f.entry(10, 600, 4)).refusal.note, "Sorry, one Tee-Time Per Day!");
+    EXPECT_EQ(f.add(sheet, f.entry(10, 600, 4)).refusal.note, "Sorry, one Tee-Time Per Day!");
     BookingEntry join = f.entry(20, 480, 4, 2);
     join.selectedRecord = r.recordNo;
     join.oldParty = 3;
-    ASSERT_EQ(addBooking(f.data, f.sheet(20), join).outcome, AddOutcome::Merged);
+    ASSERT_EQ(f.add(f.sheet(20), join).outcome, AddOutcome::Merged);
     EXPECT_EQ(TeeTimeBook(f.data).read(r.recordNo)->Name4.trimmed(), "BROWN");
     EXPECT_EQ(f.data.settings.BookedPlayers[0][2], 1);  // only the player the change added
     EXPECT_EQ(f.data.settings.BookedCarts[2], 2);
@@ -363,9 +376,10 @@ TEST(ReservationBooking, TimeTakenMeanwhileByAnotherComputerIsReserved) {
     const DaySheet stale = f.sheet(10);  // drawn before the other computer booked
     core::ClubData other(f.dir.path());
     ASSERT_TRUE(other.openDataFiles().ok());
-    ASSERT_EQ(addBooking(other, drawDay(other, ReservationMode::Member, 20, f.march), f.entry(20, 480, 4)).outcome,
+    const DaySheet otherSheet = drawDay(other, ReservationMode::Member, 20, f.march, f.today);
+    ASSERT_EQ(addBooking(other, otherSheet, f.entry(20, 480, 4), f.random).outcome,
               AddOutcome::Booked);
-    const AddResult r = addBooking(f.data, stale, f.entry(10, 480, 4));
+    const AddResult r = f.add(stale, f.entry(10, 480, 4));
     EXPECT_EQ(r.outcome, AddOutcome::Refused);
     EXPECT_EQ(r.refusal.message, "Time Reserved!");
     EXPECT_EQ(f.data.teeTimes.count(), 1);
@@ -379,7 +393,7 @@ TEST(ReservationBooking, GuestEntryBooksUnderTheGuestNames) {
     e.guestName1 = "VISITOR ";
     e.guestName2 = "PARTY";
     e.guestContact = "555-0100";
-    const AddResult r = addBooking(f.data, f.sheet(999, ReservationMode::OperatorEdit), e);
+    const AddResult r = f.add(f.sheet(999, ReservationMode::OperatorEdit), e);
     ASSERT_EQ(r.outcome, AddOutcome::Booked);
     const auto rec = *TeeTimeBook(f.data).read(r.recordNo);
     EXPECT_EQ(rec.Name1.trimmed(), "VISITOR");
@@ -392,7 +406,7 @@ TEST(ReservationBooking, GuestEntryBooksUnderTheGuestNames) {
     for (const auto& row : sheet.rows) shown = shown || (row.recordNo == r.recordNo && row.name == "VISITOR PARTY");
     EXPECT_TRUE(shown);
     // A number nobody has books nothing.
-    EXPECT_TRUE(addBooking(f.data, sheet, f.entry(4321, 600, 4)).refusal.beep);
+    EXPECT_TRUE(f.add(sheet, f.entry(4321, 600, 4)).refusal.beep);
 }
 
 TEST(ReservationBooking, DrawDayWritesTheNewTimesBack) {
@@ -410,6 +424,163 @@ TEST(ReservationBooking, DrawDayWritesTheNewTimesBack) {
     EXPECT_EQ(book.read(2)->TeeTime, 360);
     EXPECT_EQ(book.read(3)->TeeTime, 368);
     EXPECT_EQ(book.read(1)->TeeTime, 375);
-    ASSERT_EQ(sheet.rows.size(), 3u);
+    ASSERT_EQ(sheet.rows.size(), 4u);
     EXPECT_EQ(sheet.rows[0].recordNo, 2);
+}
+
+TEST(ReservationBooking, TwoComputersJoiningOneTwosomeBookOnePartyAndRefuseTheOther) {
+    BookingFolder f;
+    testing_support::addMember(f.data, testing_support::memberRecord(30, "JONES", "KIM"));
+    const AddResult twosome = f.add(f.sheet(10), f.entry(10, 480, 2));
+    ASSERT_EQ(twosome.outcome, AddOutcome::Booked);
+
+    // A and B both show the day with the twosome, then each adds a pair to it.
+    core::ClubData a(f.dir.path()), b(f.dir.path());
+    ASSERT_TRUE(a.openDataFiles().ok());
+    ASSERT_TRUE(b.openDataFiles().ok());
+    const DaySheet sheetA = drawDay(a, ReservationMode::Member, 20, f.march, f.today);
+    const DaySheet sheetB = drawDay(b, ReservationMode::Member, 30, f.march, f.today);
+    BookingEntry joinA = f.entry(20, 480, 4), joinB = f.entry(30, 480, 4);
+    joinA.selectedRecord = joinB.selectedRecord = twosome.recordNo;
+    joinA.oldParty = joinB.oldParty = 2;
+    joinA.name4 = "GREEN";
+    joinB.name4 = "WHITE";
+    ASSERT_EQ(addBooking(a, sheetA, joinA, f.random).outcome, AddOutcome::Merged);
+    const AddResult second = addBooking(b, sheetB, joinB, f.random);
+    EXPECT_EQ(second.outcome, AddOutcome::Refused);
+    EXPECT_EQ(second.refusal.message, "Tee-Time Changed On Another Computer! Choose Again.");
+
+    // One whole party joined; the other party's names were never written over it.
+    const TeeTimeRecord rec = *TeeTimeBook(f.data).read(twosome.recordNo);
+    EXPECT_EQ(rec.Players, 4);
+    EXPECT_EQ(rec.Name1.trimmed(), "SMITH");
+    EXPECT_EQ(rec.Name3.trimmed(), "BROWN");
+    EXPECT_EQ(rec.Name4.trimmed(), "GREEN");
+    core::RecordFile<SettingsRecord> file;
+    file.open(f.dir.file("settings.txt"));
+    EXPECT_EQ(file.read(1)->BookedPlayers[1][2], 2);  // SMITH's twosome
+    EXPECT_EQ(file.read(1)->BookedPlayers[0][2], 2);  // one pair joined; the refused pair counts nothing
+    // Drawn again, B's sheet shows the foursome.
+    const DaySheet redrawn = drawDay(b, ReservationMode::Member, 30, f.march, f.today);
+    ASSERT_EQ(redrawn.active.size(), 1u);
+    EXPECT_EQ(redrawn.active[0].record.Players, 4);
+}
+
+// ---- draw days ----
+
+TEST(DrawDay, DrawnBookingsThenOneFreeSlotWhereANewPartyBooks) {
+    for (int already : {0, 1, 6}) {
+        for (ReservationMode mode : {ReservationMode::Member, ReservationMode::OperatorEdit}) {
+            SCOPED_TRACE(std::to_string(already) + (mode == ReservationMode::Member ? " member" : " operator"));
+            BookingFolder f;
+            f.data.settings.RandomDay = "IIRIIII";  // 9 March 2027 is a Tuesday
+            // Earlier parties, booked by the operator for the guest entry, each on the free row.
+            for (int i = 0; i < already; ++i) {
+                const DaySheet sheet = f.sheet(999, ReservationMode::OperatorEdit);
+                ASSERT_EQ(sheet.rows.size(), static_cast<std::size_t>(i + 1));
+                BookingEntry e = f.entry(999, sheet.rows.back().time, 4);
+                e.mode = ReservationMode::OperatorEdit;
+                e.guestName1 = "PARTY" + std::to_string(i);
+                ASSERT_EQ(f.add(sheet, e).outcome, AddOutcome::Booked);
+            }
+            const DaySheet sheet = f.sheet(10, mode);
+            ASSERT_EQ(sheet.rows.size(), static_cast<std::size_t>(already + 1));
+            const auto slots = slotTimes(teeDayOf(f.data.settings), 7.5, false, already + 1);
+            for (int i = 0; i < already; ++i) EXPECT_EQ(sheet.rows[static_cast<std::size_t>(i)].time, slots[static_cast<std::size_t>(i)]);
+            const SheetRow& free = sheet.rows.back();
+            EXPECT_EQ(free.recordNo, 0);
+            EXPECT_EQ(free.time, slots.back());
+            EXPECT_TRUE(free.mark.empty());
+
+            f.random.values = {0.25};
+            BookingEntry e = f.entry(10, free.time, 4);
+            e.mode = mode;
+            const AddResult r = f.add(sheet, e);
+            ASSERT_EQ(r.outcome, AddOutcome::Booked);
+            EXPECT_EQ(TeeTimeBook(f.data).read(r.recordNo)->DrawKey, 8192);
+            EXPECT_EQ(f.sheet(10, mode).rows.size(), static_cast<std::size_t>(already + 2));
+        }
+    }
+}
+
+TEST(DrawDay, TheDrawFollowsTheKeysDrawnAtBooking) {
+    // The same six requests drawn with two different sequences of numbers.
+    auto order = [](std::deque<double> draws) {
+        BookingFolder f;
+        f.data.settings.RandomDay = "IIRIIII";
+        f.random.values = draws;
+        for (int i = 0; i < 6; ++i) {
+            const DaySheet sheet = f.sheet(999, ReservationMode::OperatorEdit);
+            BookingEntry e = f.entry(999, sheet.rows.back().time, 4);
+            e.mode = ReservationMode::OperatorEdit;
+            e.guestName1 = "PARTY" + std::to_string(i);
+            EXPECT_EQ(f.add(sheet, e).outcome, AddOutcome::Booked);
+        }
+        std::vector<int> records;
+        for (const SheetRow& row : f.sheet(999, ReservationMode::OperatorEdit).rows)
+            if (row.recordNo) records.push_back(row.recordNo);
+        return records;
+    };
+    EXPECT_EQ(order({0.9, 0.1, 0.5, 0.3, 0.7, 0.2}), (std::vector<int>{2, 6, 4, 3, 5, 1}));
+    EXPECT_EQ(order({0.4, 0.8, 0.05, 0.6, 0.95, 0.3}), (std::vector<int>{3, 6, 1, 4, 2, 5}));
+    // Another day keeps the key 0 and its times.
+    BookingFolder f;
+    f.random.values = {0.9};
+    const AddResult r = f.add(f.sheet(10), f.entry(10, 480, 4));
+    EXPECT_EQ(TeeTimeBook(f.data).read(r.recordNo)->DrawKey, 0);
+}
+
+TEST(DrawDay, KeysCoverTheWholeRange) {
+    testing_support::FixedRandom random;
+    random.values = {0.0, 0.5, std::nextafter(1.0, 0.0)};
+    EXPECT_EQ(drawKeyFrom(random), 0);
+    EXPECT_EQ(drawKeyFrom(random), 16384);
+    EXPECT_EQ(drawKeyFrom(random), 32767);
+}
+
+TEST(DrawDay, AMemberSeesTheDrawnTimesOnlyFromTheMinimumLeadDay) {
+    SettingsRecord s = settingsWith();
+    s.RandomDay = "IRIIIII";  // Monday
+    s.ShowRandomTimes = "Y";
+    s.MinLeadDays = 2;
+    const std::int32_t today = Day - 5;
+    struct Case {
+        const char* what;
+        ReservationMode mode;
+        std::int32_t day;
+        const char* showRandom;
+        bool hidden;
+    } cases[] = {
+        {"member, five days ahead", ReservationMode::Member, Day, "Y", true},
+        {"member, on the minimum lead day", ReservationMode::Member, today + 2, "Y", false},
+        {"operator", ReservationMode::OperatorEdit, Day, "Y", false},
+        {"times always shown", ReservationMode::Member, Day, "N", false},
+        {"not a draw day", ReservationMode::Member, Day + 1, "Y", false},
+    };
+    for (const Case& c : cases) {
+        s.ShowRandomTimes = c.showRandom;
+        EXPECT_EQ(drawnTimesHidden(s, c.mode, c.day, today), c.hidden) << c.what;
+    }
+
+    // Hidden: the requests in the order they were made, without times, in the drawn rows.
+    s.ShowRandomTimes = "Y";
+    std::vector<DayBooking> day{booking(1, 400, 4, 11), booking(2, 500, 4, 12), booking(3, 600, 4, 13)};
+    day[0].record.DrawKey = 30;
+    day[1].record.DrawKey = 10;
+    day[2].record.DrawKey = 20;
+    SheetViewer member = viewer(ReservationMode::Member);
+    member.hideDrawnTimes = true;
+    const DaySheet hidden = buildDaySheet(s, member, Day, day, std::nullopt);
+    const DaySheet shown = buildDaySheet(s, viewer(ReservationMode::OperatorEdit), Day, day, std::nullopt);
+    ASSERT_EQ(hidden.rows.size(), 4u);
+    ASSERT_EQ(shown.rows.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(hidden.rows[i].recordNo, static_cast<int>(i + 1));
+        EXPECT_TRUE(hidden.rows[i].timeHidden);
+        EXPECT_FALSE(shown.rows[i].timeHidden);
+    }
+    EXPECT_EQ((std::vector<int>{shown.rows[0].recordNo, shown.rows[1].recordNo, shown.rows[2].recordNo}),
+              (std::vector<int>{2, 3, 1}));
+    EXPECT_FALSE(hidden.rows[3].timeHidden);  // the free slot is a time to book
+    EXPECT_EQ(hidden.rows[3].time, shown.rows[3].time);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "core/CourseRecord.h"
 #include "core/MemberRecord.h"
@@ -81,6 +82,20 @@ TEST(SettingsRecord, BlankRecordIsAllZeroAndReadsAsDefaults) {
     EXPECT_FALSE(s.memberEntry());
     EXPECT_FALSE(s.operatorEntry());
     EXPECT_TRUE(isBlank(s.HostDir.trimmed()));
+}
+
+TEST(SettingsRecord, TeeIntervalStaysBetweenAMinuteAndADay) {
+    SettingsRecord s = SettingsRecord::blank();
+    const struct {
+        float stored;
+        double used;
+    } cases[] = {{7.5f, 7.5},   {0, 7.5},        {-3, 7.5},          {0.25f, 1},
+                 {1440, 1440},  {1e9f, 1440},    {std::numeric_limits<float>::infinity(), 7.5},
+                 {std::numeric_limits<float>::quiet_NaN(), 7.5}};
+    for (const auto& c : cases) {
+        s.MinutesBetweenTeeOffs = c.stored;
+        EXPECT_DOUBLE_EQ(s.teeInterval(), c.used) << c.stored;
+    }
 }
 
 TEST(SettingsRecord, FieldsAtOffsetsAndReservedBytesCarriedThrough) {

@@ -23,6 +23,7 @@
 #include "club/Membership.h"
 #include "club/Posting.h"
 #include "club/SampleData.h"
+#include "club/TeeTimeBooking.h"
 #include "core/ClubData.h"
 #include "core/Journal.h"
 #include "core/StagedFiles.h"
@@ -174,6 +175,9 @@ void apply(std::map<int, int>& model, const std::vector<Action>& log, const Obse
     }
 }
 
+// The days club_stress books on: 28 to a month from 01-04-27.
+std::int32_t stressDay(int day) { return core::dateKey(core::Date{2027, 1 + day / 28, 4 + day % 28}); }
+
 // A club folder with the sample settings and courses and no members.
 void prepare(const std::string& folder) {
     ASSERT_TRUE(club::writeSampleClub(folder, club::makeSampleClub(0, 7)));
@@ -293,6 +297,69 @@ TEST(TwoProgramsOnOneMember, EveryBookingCountAndEveryRoundIsKept) {
         booked += t && t->BookerNumber == 1 && t->Status.bytes[0] != 'C';
     }
     EXPECT_EQ(booked, Bookings);
+}
+
+// Two programs each add a pair to the same twosomes at the same moments: a booking never holds
+// more than four players, and each pair either joined whole, as its program was told, or was refused.
+TEST(TwoProgramsOnOneTwosome, NeverMoreThanFourAndEachPairWholeOrRefused) {
+    constexpr int Days = 40;
+    TempDir club, logs;
+    prepare(club.path());
+    {
+        core::ClubData data(club.path());
+        ASSERT_TRUE(data.openDataFiles().ok());
+        for (auto [number, name] : {std::pair{"1", "HOST"}, std::pair{"2", "ALPHA"}, std::pair{"3", "BRAVO"}}) {
+            club::MemberEntries e;
+            e.lastName = name;
+            e.memberNumber = number;
+            club::MembershipEditor editor(data, false);
+            ASSERT_TRUE(editor.save(e, Today).saved());
+        }
+        testing_support::FixedRandom random;
+        for (int day = 0; day < Days; ++day) {
+            const club::DaySheet sheet =
+                club::drawDay(data, club::ReservationMode::OperatorEdit, 1, stressDay(day), core::dateKey(Today));
+            ASSERT_FALSE(sheet.rows.empty());
+            club::BookingEntry e;
+            e.mode = club::ReservationMode::OperatorEdit;
+            e.currentNumber = 1;
+            e.time = sheet.rows.front().time;
+            e.party = 2;
+            ASSERT_EQ(club::addBooking(data, sheet, e, random).outcome, club::AddOutcome::Booked);
+        }
+    }
+    Child alpha = start({"join", club.path(), logs.file("alpha"), "2", std::to_string(Days)});
+    Child bravo = start({"join", club.path(), logs.file("bravo"), "3", std::to_string(Days)});
+    ASSERT_GT(alpha.pid, 0);
+    ASSERT_GT(bravo.pid, 0);
+    EXPECT_EQ(finish(alpha), 0);
+    EXPECT_EQ(finish(bravo), 0);
+
+    auto told = [&](const char* log) {
+        std::map<int, char> out;
+        for (const Action& act : readLog(logs.file(log)))
+            if (act.kind == "join") out[act.a] = act.end;
+        return out;
+    };
+    const auto alphaTold = told("alpha"), bravoTold = told("bravo");
+    core::ClubData data(club.path());
+    ASSERT_TRUE(data.openDataFiles().ok());
+    for (int day = 0; day < Days; ++day) {
+        SCOPED_TRACE(day);
+        std::vector<core::TeeTimeRecord> active;
+        for (int r = 1; r <= data.teeTimes.count(); ++r)
+            if (auto t = data.teeTimes.read(r); t && t->TeeDate == stressDay(day) && t->Status.bytes[0] != 'C')
+                active.push_back(*t);
+        ASSERT_EQ(active.size(), 1u);
+        const core::TeeTimeRecord& t = active[0];
+        EXPECT_EQ(t.Players, 4);
+        EXPECT_EQ(t.Name1.trimmed(), "HOST");
+        const bool alphaIn = t.Name3.trimmed() == "ALPHA" && t.Name4.trimmed() == "FOURTH2";
+        const bool bravoIn = t.Name3.trimmed() == "BRAVO" && t.Name4.trimmed() == "FOURTH3";
+        EXPECT_TRUE(alphaIn != bravoIn) << t.Name3.trimmed() << " " << t.Name4.trimmed();
+        EXPECT_EQ(alphaTold.count(day) ? alphaTold.at(day) : ' ', alphaIn ? 'o' : 'n');
+        EXPECT_EQ(bravoTold.count(day) ? bravoTold.at(day) : ' ', bravoIn ? 'o' : 'n');
+    }
 }
 
 namespace {

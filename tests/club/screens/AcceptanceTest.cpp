@@ -26,6 +26,7 @@
 #include "support/ClubBuilders.h"
 #include "support/ClubDoubles.h"
 #include "support/Doubles.h"
+#include "support/ScreenHelpers.h"
 
 using namespace club;
 using namespace club::screens;
@@ -142,11 +143,8 @@ protected:
     // The program's own windows go with it; the screens it opened and did not close go first.
     void stop() {
         if (!program) return;
-        std::vector<QPointer<QWidget>> screens;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->testAttribute(Qt::WA_DeleteOnClose) && OpenedScreens.contains(w->objectName())) screens.emplace_back(w);
-        for (const auto& w : screens) delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::deleteSelfDeletingScreens(
+            [](const QWidget* w) { return OpenedScreens.contains(w->objectName()); });
         program.reset();
         QCoreApplication::processEvents();
     }
@@ -1050,11 +1048,11 @@ TEST_F(Acceptance, MemberBooksATeeTimeFromTheAccessScreenAndCancelsIt) {
     enter();
     key(Qt::Key_Tab);
     EXPECT_EQ(focusName(), "dayGrid");
-    key(Qt::Key_Delete);
+    key(Qt::Key_Delete);  // "Delete This Tee-Time?": Yes
     EXPECT_EQ(book.read(1)->Status.str(), "C");
     EXPECT_EQ(stored(1).TeeTimeCount, 0);
     EXPECT_EQ(name(2), "");
     key(Qt::Key_F4);
     EXPECT_NE(active("ads"), nullptr);
-    EXPECT_TRUE(prompts.asked.empty()) << ::testing::PrintToString(prompts.texts());
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Delete This Tee-Time?"});
 }

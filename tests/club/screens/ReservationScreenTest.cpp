@@ -129,16 +129,28 @@ TEST_F(ReservationScreenTest, MemberModeShowsTheDayAndBooksFromTheKeyboard) {
     EXPECT_EQ(note.text(), "Sorry, one Tee-Time Per Day!");
     EXPECT_EQ(data.teeTimes.count(), 1);
 
-    // The own booking is cancelled from its row.
+    // The next action takes the note away.
     chooseRow(2);
+    EXPECT_FALSE(note.isShown());
+
+    // The own booking is cancelled from its row: Del where the row left the focus, then the
+    // question, whose default keeps the booking.
     EXPECT_EQ(screen->selectedBooking(), 1);
-    grid()->setFocus();
+    ASSERT_TRUE(find<QLineEdit>("playersBox")->hasFocus());
+    prompts.answers = {PromptAnswer::No};
+    QTest::keyClick(find<QLineEdit>("playersBox"), Qt::Key_Delete);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].text, "Delete This Tee-Time?");
+    EXPECT_EQ(prompts.asked[0].buttons, core::PromptButtons::YesNo);
+    EXPECT_EQ(prompts.asked[0].defaultButton, core::PromptDefault::Second);
+    EXPECT_EQ(data.teeTimes.read(1)->Status.str(), " ");
+    EXPECT_EQ(find<QLineEdit>("playersBox")->text(), "4");  // Del erased nothing
     QTest::keyClick(grid(), Qt::Key_Delete);
     EXPECT_EQ(data.teeTimes.read(1)->Status.str(), "C");
     EXPECT_EQ(cell(2, 4), "");
-    // Saved and cancelled: leaving asks nothing and returns to the access screen.
+    // Saved and cancelled: leaving asks nothing more and returns to the access screen.
     QTest::keyClick(screen.get(), Qt::Key_F4);
-    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked.size(), 2u);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(accessShown, 1);
 }
@@ -223,10 +235,67 @@ TEST_F(ReservationScreenTest, OperatorPicksTheGuestEntryAndBooksForAGuest) {
     QTest::keyClick(screen.get(), Qt::Key_F4);  // saved: no question
     EXPECT_EQ(menuShown, 1);
     open(ReservationMode::OperatorEdit, 0);
+    box = find<QLineEdit>("memberBox");
+    box->setFocus();
+    QTest::keyClicks(box, "10");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(screen->currentNumber(), 10);
     chooseRow(rowOf(420));
     EXPECT_EQ(find<QLineEdit>("memberBox")->text(), "20");
     EXPECT_EQ(screen->currentNumber(), 20);
     EXPECT_EQ(screen->selectedBooking(), 2);
+    // The pick list shows the booker too, not the member chosen before.
+    auto* list = find<QListWidget>("memberList");
+    ASSERT_GE(list->currentRow(), 0);
+    EXPECT_TRUE(list->currentItem()->text().startsWith("BROWN")) << list->currentItem()->text().toStdString();
+    for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->text().startsWith("SMITH"));
+}
+
+TEST_F(ReservationScreenTest, AClickedBookingIsCancelledWithDel) {
+    book(10, 375, 4);
+    book(20, 420, 4);
+    open(ReservationMode::Member);
+    const int row = rowOf(375);
+    const QRect cellRect = grid()->visualRect(grid()->model()->index(row, 4));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellRect.center());
+    EXPECT_EQ(screen->selectedBooking(), 1);
+    EXPECT_TRUE(find<QLineEdit>("playersBox")->hasFocus());
+    prompts.answers = {PromptAnswer::Yes};
+    QTest::keyClick(find<QLineEdit>("playersBox"), Qt::Key_Delete);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Delete This Tee-Time?"});
+    EXPECT_EQ(data.teeTimes.read(1)->Status.str(), "C");
+    EXPECT_EQ(cell(row, 2), "");
+    EXPECT_EQ(cell(row, 4), "");
+    // Another member's booking is refused before any question.
+    chooseRow(rowOf(420));
+    QTest::keyClick(find<QLineEdit>("playersBox"), Qt::Key_Delete);
+    EXPECT_EQ(note.text(), "Cannot cancel other member's tee-time!");
+    EXPECT_EQ(prompts.asked.size(), 1u);
+}
+
+TEST_F(ReservationScreenTest, ADrawDayTakesABookingAndHidesTheDrawnTimesFromMembers) {
+    core::SettingsRecord s = data.settings;
+    s.RandomDay = "IRIIIII";  // Monday
+    s.ShowRandomTimes = "Y";
+    s.MinLeadDays = 0;  // today is the 13th: the 14th's times are not shown to members yet
+    data.settings = s;
+    open(ReservationMode::Member);
+    ASSERT_EQ(screen->sheet().rows.size(), 1u);
+    EXPECT_EQ(cell(0, 0), "06:00");
+    chooseRow(0);
+    QTest::keyClicks(find<QLineEdit>("playersBox"), "4");
+    random.values = {0.5};
+    QTest::keyClick(find<QLineEdit>("playersBox"), Qt::Key_F2);
+    ASSERT_EQ(data.teeTimes.count(), 1);
+    EXPECT_EQ(data.teeTimes.read(1)->DrawKey, 16384);
+    ASSERT_EQ(screen->sheet().rows.size(), 2u);
+    EXPECT_EQ(cell(0, 0), "--:--");
+    EXPECT_EQ(cell(0, 4), "SMITH PAT");
+    EXPECT_EQ(cell(1, 0), "06:08");
+    // The operator sees the drawn time.
+    screen->hide();
+    open(ReservationMode::OperatorEdit, 0);
+    EXPECT_EQ(cell(0, 0), "06:00");
 }
 
 TEST_F(ReservationScreenTest, DateKeyGoesBackToTheCalendarInTheSameMode) {
