@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Differential.h"
+#include "handicap/PccBook.h"
 #include "handicap/Recalculation.h"
 #include "handicap/RoundPosting.h"
 #include "handicap/StandardRatings.h"
@@ -98,7 +99,7 @@ void postUnderWhs(MemberPost& out, const PlayerRecord& player, const CourseSetti
     played.standAlone = choices.postAs == PostAs::NineHole;
     played.tee = tee;
     played.adjustedScore = adjusted;
-    played.pcc = choices.pcc;
+    played.pcc = choices.pcc.value_or(0);
     played.round.date = date;
     played.round.courseId = TournamentCourseId;
     played.round.putts = player.TotalPutts > 0 ? player.TotalPutts : 0;
@@ -359,6 +360,11 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
     if (members.isOpen()) finishInterruptedUpdate(data, members);
     const CourseSettingRecord setting = data.attachedSetting().value_or(CourseSettingRecord{});
     const core::CourseRecord home = members.isOpen() ? clubHomeCourse(members.path()) : core::CourseRecord{};
+    MemberUpdateChoices posted = choices;
+    if (!posted.pcc)
+        posted.pcc = rules == handicap::Rules::Whs && members.isOpen()
+                         ? handicap::pccFor(core::folderOf(members.path()), core::dateKey(today), home.CourseId.str())
+                         : 0;
     // GrossScoreIndex order, built here from the records: the index kept in memory may not yet
     // hold players added since it was last rebuilt.
     std::vector<ScoreIndexEntry> order;
@@ -386,7 +392,7 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
                 otherMember = true;
                 return false;
             }
-            post = postToMember(member, *player, setting, choices, rules, today, home);
+            post = postToMember(member, *player, setting, posted, rules, today, home);
             if (!post.changed()) return false;
             if (!core::replaceFile(journal, postingJournalImage(e.record, *memberRecord, member, post.member))) {
                 journalFailed = true;

@@ -10,6 +10,7 @@
 // leaves every member either posted and marked or untouched, and the next update posts only the
 // players not yet marked.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ enum class PostAs { Plain, NineHole, Tournament, Away };
 struct MemberUpdateChoices {
     PostAs postAs = PostAs::Plain;
     bool ringerboard = false;
-    int pcc = 0;  // World Handicap System: the day's PCC
+    // World Handicap System: the day's PCC. Unset, the update reads the club's PCC book for the day
+    // at the club's home course, where the rounds are played.
+    std::optional<int> pcc;
 };
 
 // A part of the attached setting (0 front, 1 back, 2 the 18 holes) as the World Handicap System

@@ -1,14 +1,20 @@
 #include "tournament/Scoring.h"
 
+#include "handicap/Rules.h"
 #include "tournament/Strokes.h"
 
 namespace tournament {
 
-void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool retrogression) {
+PlusStrokes plusStrokesOf(const TournamentSettingsRecord& settings) {
+    return handicap::rulesOfSwitch(settings.UsgaRules.bytes[0]) == handicap::Rules::Whs ? PlusStrokes::OnEasiest
+                                                                                      : PlusStrokes::OnHardest;
+}
+
+void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool retrogression, PlusStrokes plus) {
     if (!(player.GrossScore > 0)) return;
     const bool lady = ladySex(player.Sex);
     const auto& rankings = lady ? setting.LadyHcpHole : setting.MenHcpHole;
-    const Rescored r = rescoreForHandicap(player.HoleScore, player.GrossScore, player.Handicap, rankings, lady);
+    const Rescored r = rescoreForHandicap(player.HoleScore, player.GrossScore, player.Handicap, rankings, lady, plus);
     player.NetHoleScore = r.NetHoleScore;
     player.NetScore = r.NetScore;
     // A round of hole scores keeps its tie-break part; a total-only round never had one.
@@ -17,11 +23,12 @@ void recomputeNet(PlayerRecord& player, const CourseSettingRecord& setting, bool
 }
 
 EnteredScore enteredScore(const HoleArray& holeBoxes, int total, int putts, const PlayerRecord& player,
-                          const CourseSettingRecord& setting) {
+                          const CourseSettingRecord& setting, PlusStrokes plus) {
     const bool lady = ladySex(player.Sex);
     EnteredScore entry;
     entry.holeScores = holeBoxes;
-    entry.netHoles = netRound(holeBoxes, player.Handicap, lady ? setting.LadyHcpHole : setting.MenHcpHole, lady).netHoles;
+    entry.netHoles =
+        netRound(holeBoxes, player.Handicap, lady ? setting.LadyHcpHole : setting.MenHcpHole, lady, plus).netHoles;
     entry.total = roundTotal(holeBoxes, total);
     if (!totalOnlyNet(entry.holeScores, entry.total, player.Handicap, entry.net)) entry.net = sumHoles(entry.netHoles);
     entry.putts = clampPutts(putts);

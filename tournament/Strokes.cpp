@@ -29,10 +29,11 @@ int rankingScale(const HoleArray& rankings, int hole) {
     return 9;
 }
 
-int strokesReceived(int handicap, int ranking, int scale) {
+int strokesReceived(int handicap, int ranking, int scale, PlusStrokes plus) {
     // An unranked hole would otherwise take a stroke from every handicap (h >= 0) and give one back
     // to every plus handicap: no stroke at all until the course setting is completed.
     if (ranking <= 0) return 0;
+    if (handicap < 0 && plus == PlusStrokes::OnEasiest) return ranking > scale + handicap ? -1 : 0;
     if (handicap <= scale) {
         if (handicap >= ranking) return 1;
         if (handicap < 0 && -handicap >= ranking) return -1;
@@ -42,7 +43,7 @@ int strokesReceived(int handicap, int ranking, int scale) {
     return 2 + (handicap - 2 * scale >= ranking ? 1 : 0);
 }
 
-HoleNet holeNet(int strokes, int handicap, const HoleArray& rankings, int hole, bool lady) {
+HoleNet holeNet(int strokes, int handicap, const HoleArray& rankings, int hole, bool lady, PlusStrokes plus) {
     HoleNet out;
     // A hole without a score has no net value: a plus handicap would otherwise net 1 on it.
     if (strokes <= 0 || !validHole(hole)) return out;
@@ -51,15 +52,15 @@ HoleNet holeNet(int strokes, int handicap, const HoleArray& rankings, int hole, 
         out.unranked = true;
         if (lady) return out;
     }
-    const int net = strokes - strokesReceived(handicap, ranking, rankingScale(rankings, hole));
+    const int net = strokes - strokesReceived(handicap, ranking, rankingScale(rankings, hole), plus);
     out.value = net > 0 ? net : 0;
     return out;
 }
 
-RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& rankings, bool lady) {
+RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& rankings, bool lady, PlusStrokes plus) {
     RoundNet out;
     for (int h = 1; h <= HoleCount; ++h) {
-        HoleNet n = holeNet(holeScores[at(h)], handicap, rankings, h, lady);
+        HoleNet n = holeNet(holeScores[at(h)], handicap, rankings, h, lady, plus);
         out.netHoles[at(h)] = static_cast<std::int16_t>(n.value);
         if (n.unranked) out.unrankedHoles.push_back(h);
     }
@@ -68,14 +69,14 @@ RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& ra
 }
 
 Rescored rescoreForHandicap(const HoleArray& holeScores, double grossScore, int handicap, const HoleArray& rankings,
-                            bool lady) {
+                            bool lady, PlusStrokes plus) {
     Rescored out;
     int net = 0;
     if (totalOnlyNet(holeScores, wholeStrokes(grossScore), handicap, net)) {
         out.NetScore = net;
         return out;
     }
-    RoundNet r = netRound(holeScores, handicap, rankings, lady);
+    RoundNet r = netRound(holeScores, handicap, rankings, lady, plus);
     out.NetHoleScore = r.netHoles;
     out.NetScore = r.netTotal;
     out.unrankedHoles = std::move(r.unrankedHoles);

@@ -22,10 +22,14 @@ inline constexpr const char* EnterCourseRankingsMessage = "Enter Course Hole Par
 // 9 (the course is ranked 1..18), otherwise 9 (each nine ranked 1..9).
 int rankingScale(const HoleArray& rankings, int hole);
 
+// Where a plus handicap gives its strokes back: the older rulings on the hardest holes (ranking 1
+// up), the World Handicap System on the easiest (the scale's last ranking down).
+enum class PlusStrokes { OnHardest, OnEasiest };
+
 // Strokes received on a hole of stroke ranking `ranking` (1 = hardest) on a nine of scale `scale`,
 // for the tournament handicap `handicap`: 0..3, or -1 where a plus handicap gives a stroke back.
 // A hole without a ranking (0 or less) gives no stroke either way.
-int strokesReceived(int handicap, int ranking, int scale);
+int strokesReceived(int handicap, int ranking, int scale, PlusStrokes plus = PlusStrokes::OnHardest);
 
 struct HoleNet {
     int value = 0;          // the net strokes stored in NetHoleScore; 0 = none
@@ -36,7 +40,8 @@ struct HoleNet {
 // received, 0 or less stored as 0. A hole without a score has no net value. On a hole without a
 // ranking a lady's hole has no net value and a man's hole gets no stroke; both warn.
 // `rankings` are LadyHcpHole for a lady (Sex 1), MenHcpHole otherwise.
-HoleNet holeNet(int strokes, int handicap, const HoleArray& rankings, int hole, bool lady);
+HoleNet holeNet(int strokes, int handicap, const HoleArray& rankings, int hole, bool lady,
+                PlusStrokes plus = PlusStrokes::OnHardest);
 
 struct RoundNet {
     HoleArray netHoles{};           // NetHoleScore
@@ -46,7 +51,8 @@ struct RoundNet {
 
 // The net values of a whole round from its hole scores; also what changing a player's handicap
 // works out again (without the tie-break).
-RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& rankings, bool lady);
+RoundNet netRound(const HoleArray& holeScores, int handicap, const HoleArray& rankings, bool lady,
+                  PlusStrokes plus = PlusStrokes::OnHardest);
 
 // A player's handicap changed after their score was saved: the net values and NetScore worked out
 // again (no tie-break fraction). A total-only round (holes 1 and 10 empty) nets its whole gross
@@ -57,7 +63,7 @@ struct Rescored {
     std::vector<int> unrankedHoles;
 };
 Rescored rescoreForHandicap(const HoleArray& holeScores, double grossScore, int handicap, const HoleArray& rankings,
-                            bool lady);
+                            bool lady, PlusStrokes plus = PlusStrokes::OnHardest);
 
 // Sum of 18 hole values (the TOT box from the hole boxes, NET from the net values).
 int sumHoles(const HoleArray& holes);

@@ -12,6 +12,7 @@
 #include "core/SafeFile.h"
 #include "handicap/CourseHandicap.h"
 #include "handicap/History.h"
+#include "handicap/PccBook.h"
 #include "handicap/Recalculation.h"
 #include "handicap/RoundPosting.h"
 #include "support/Doubles.h"
@@ -709,4 +710,32 @@ TEST_F(MemberUpdateTest, AWorldHandicapSystemSeasonThroughBothPrograms) {
     handicap::recalculate(again, core::CourseRecord{}, handicap::Kind::Eighteen, Rules::Whs, Today,
                           handicap::Variant::Tournament);
     EXPECT_EQ(again.encode(), back.encode());
+}
+
+// The tournament is played on the club's home course: its rounds take the PCC the operator gave
+// that course for the day, unless the update is told one.
+TEST_F(MemberUpdateTest, AWorldHandicapSystemRoundTakesTheDaysPccOfTheHomeCourse) {
+    core::CourseRecord home;
+    home.CourseId = "HOME";
+    home.CourseName = "HOME COURSE";
+    writeRecords<core::CourseRecord>(dir.file("courses.txt"), {home});
+    const core::MemberRecord converted = club::convertedMember(memberAt(1), Rules::Whs, core::CourseRecord{}, Today);
+    ASSERT_TRUE(members.write(1, converted));
+    for (int r = data.playerCount(); r >= 1; --r) ASSERT_TRUE(data.deletePlayer(r));
+    data.settings.UsgaRules.bytes[0] = handicap::switchOf(Rules::Whs);
+    ASSERT_TRUE(normaliseForPlayers(data.settings));
+    PlayerRecord p = playerFromMember(memberAt(1), HoleSelector::Eighteen, rated(), data.settings, 1);
+    p.HoleScore = holes({4, 4, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5});
+    p.GrossScore = 81.0;
+    ASSERT_EQ(data.appendPlayer(p), TournamentData::AppendResult::Added);
+    ASSERT_TRUE(handicap::setPcc(core::folderOf(members.path()), core::dateKey(Today), "HOME", 2));
+    ASSERT_TRUE(handicap::setPcc(core::folderOf(members.path()), core::dateKey(Today), "OTHER", -1));
+
+    // 113 / 123 x (81 - 71.5 - 2) = 6.89 -> 6.9; without the PCC it would be 8.7.
+    ASSERT_EQ(updateMembers(data, members, memberIndexes, {PostAs::Tournament, false}, Rules::Whs, Today, false).posted, 1);
+    EXPECT_FLOAT_EQ(memberAt(1).Differential[0], 6.9f);
+    // Told the PCC, the update takes that one: 113 / 123 x (81 - 71.5 - 1) = 7.81 -> 7.8.
+    MemberUpdateChoices told{PostAs::Tournament, false, 1};
+    ASSERT_EQ(updateMembers(data, members, memberIndexes, told, Rules::Whs, Today, true).posted, 1);
+    EXPECT_FLOAT_EQ(memberAt(1).Differential[0], 7.8f);
 }

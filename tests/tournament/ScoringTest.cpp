@@ -1,6 +1,7 @@
 // The net of a saved player worked out again after a handicap change, and score entry's Save.
 #include <gtest/gtest.h>
 
+#include "handicap/Rules.h"
 #include "support/Doubles.h"
 #include "tournament/CompetitionOutput.h"
 #include "tournament/Players.h"
@@ -42,6 +43,34 @@ TEST(Scoring, NetRecomputedAfterAHandicapChange) {
     recomputeNet(plus, c, false);
     EXPECT_EQ(plus.NetHoleScore[0], 5) << "a plus handicap gives a stroke back on the hardest hole";
     EXPECT_EQ(plus.NetHoleScore[5], 0) << "a hole without a score has no net value";
+}
+
+TEST(Scoring, AWorldHandicapSystemTournamentGivesPlusStrokesBackOnTheEasiestHoles) {
+    TournamentSettingsRecord settings = TournamentSettingsRecord::blank();
+    for (char rules : {'Y', 'N', ' '}) {
+        settings.UsgaRules.bytes[0] = static_cast<std::uint8_t>(rules);
+        EXPECT_EQ(plusStrokesOf(settings), PlusStrokes::OnHardest) << rules;
+    }
+    settings.UsgaRules.bytes[0] = static_cast<std::uint8_t>(handicap::switchOf(handicap::Rules::Whs));
+    ASSERT_EQ(plusStrokesOf(settings), PlusStrokes::OnEasiest);
+
+    CourseSettingRecord c = setting("S");
+    for (int i = 0; i < 18; ++i)
+        c.MenHcpHole[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2);
+    // Hole 18 is ranked 18 and hole 9 ranked 17: a plus 2 gives its strokes back there.
+    PlayerRecord plus = player("P", "S", -2);
+    HoleArray fours{};
+    fours.fill(4);
+    const EnteredScore entry = enteredScore(fours, 72, 0, plus, c, plusStrokesOf(settings));
+    EXPECT_EQ(entry.netHoles[17], 5);
+    EXPECT_EQ(entry.netHoles[8], 5);
+    EXPECT_EQ(entry.netHoles[0], 4);
+    EXPECT_EQ(entry.net, 74);
+    plus.HoleScore = fours;
+    plus.GrossScore = 72;
+    recomputeNet(plus, c, false, PlusStrokes::OnEasiest);
+    EXPECT_EQ(plus.NetHoleScore[17], 5);
+    EXPECT_EQ(plus.NetHoleScore[0], 4);
 }
 
 // Save on the open tournament: the boxes make the entry (net values from the stroke rankings, or

@@ -100,6 +100,26 @@ TEST(StrokeAllocation, WholeRoundsOfTheExamples) {
     EXPECT_EQ(plus.netHoles[static_cast<std::size_t>(holeRankedAs(Ranked18, 2) - 1)], 5);
 }
 
+TEST(StrokeAllocation, UnderTheWorldHandicapSystemPlusHandicapsGiveStrokesBackFromTheEasiestHole) {
+    struct Case {
+        int handicap, ranking, scale, strokes;
+    } cases[] = {
+        {-2, 18, 18, -1}, {-2, 17, 18, -1}, {-2, 16, 18, 0}, {-2, 1, 18, 0},
+        {-1, 9, 9, -1}, {-1, 8, 9, 0}, {-3, 7, 9, -1}, {-3, 6, 9, 0},
+        {-2, 0, 18, 0},                                        // unranked: nothing either way
+        {5, 5, 18, 1}, {5, 6, 18, 0}, {20, 2, 18, 2}, {0, 18, 18, 0},  // handicaps from 0 up as before
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(strokesReceived(c.handicap, c.ranking, c.scale, PlusStrokes::OnEasiest), c.strokes)
+            << "handicap " << c.handicap << " ranking " << c.ranking << " scale " << c.scale;
+
+    const RoundNet plus = netRound(all(4), -2, Ranked18, false, PlusStrokes::OnEasiest);
+    for (int ranking = 1; ranking <= 18; ++ranking)
+        EXPECT_EQ(plus.netHoles[static_cast<std::size_t>(holeRankedAs(Ranked18, ranking) - 1)], ranking >= 17 ? 5 : 4)
+            << ranking;
+    EXPECT_EQ(plus.netTotal, 18 * 4 + 2);
+}
+
 TEST(StrokeAllocation, NetValueOfOneHole) {
     HoleArray unrankedFirst = Ranked18;
     unrankedFirst[0] = 0;

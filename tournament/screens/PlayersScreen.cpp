@@ -478,7 +478,7 @@ void PlayersScreen::editPlayer() {
         PlayerRecord p = fromScreen(*player_);
         if (p.Handicap != player_->Handicap && p.GrossScore > 0)
             recomputeNet(p, ctx_.data.attachedSetting().value_or(CourseSettingRecord{}),
-                         ctx_.data.settings.ClgaRetrogression.bytes[0] == 'Y');
+                         ctx_.data.settings.ClgaRetrogression.bytes[0] == 'Y', plusStrokesOf(ctx_.data.settings));
         if (!ctx_.data.updatePlayer(playerRecord_, p)) ctx_.prompts.tell("Player Not Saved!");
     }
     clearDisplay();

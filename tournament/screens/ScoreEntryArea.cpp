@@ -293,7 +293,7 @@ void ScoreEntryArea::holeLeft(int hole) {
         QTimer::singleShot(0, box, [this, box] { focusBox(box); });
         return;
     }
-    const HoleNet n = holeNet(value, player_.Handicap, rankings(), hole, lady());
+    const HoleNet n = holeNet(value, player_.Handicap, rankings(), hole, lady(), plusStrokesOf(ctx_.data.settings));
     netHoles_[at(hole)] = static_cast<std::int16_t>(n.value);
     showTotals();
     if (n.unranked && !unrankedWarned_) {
@@ -333,7 +333,8 @@ bool ScoreEntryArea::save() {
         ctx_.prompts.beep();
         return false;
     }
-    const EnteredScore entry = enteredScore(boxHoles(), total, ui::boxValue(putts_), player_, setting_);
+    const EnteredScore entry =
+        enteredScore(boxHoles(), total, ui::boxValue(putts_), player_, setting_, plusStrokesOf(ctx_.data.settings));
     const StoredScore stored = storeScore(ctx_.data, record_, player_, entry);
     const ScoreSave& result = stored.save;
     if (result.outcome == SaveOutcome::NothingToSave) return true;
