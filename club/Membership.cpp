@@ -13,6 +13,7 @@
 #include "handicap/Esc.h"
 #include "handicap/Recalculation.h"
 #include "handicap/StandardRatings.h"
+#include "handicap/WhsMember.h"
 
 namespace club {
 
@@ -194,10 +195,39 @@ void fillStartingHistory(core::MemberRecord& m, const core::CourseRecord& home, 
     }
 }
 
+void startUnderWhs(core::MemberRecord& m, const core::CourseRecord& home, core::Date today) {
+    namespace whs = handicap::whs;
+    const std::optional<whs::Tenths> typed = whs::memberIndex(m);
+    if (!typed) return;
+    int rounds = 0;
+    while (rounds < core::HistorySlots && m.Score[static_cast<std::size_t>(rounds)] != 0) ++rounds;
+    const whs::Tenths differential = *typed - (rounds >= 3 ? whs::indexRule(rounds).adjustment : 0);
+    const whs::TeeRating tee = whs::homeTee(home, m.Sex);
+    const int slope = tee.slope > 0 ? tee.slope : 113;
+    // The score that differential stands for on the home course: rating + differential x slope / 113.
+    const auto score = static_cast<std::int16_t>(
+        whs::roundHalfUp(std::int64_t{tee.courseRating} * 113 + std::int64_t{differential} * slope, 1130));
+    for (int i = 0; i < rounds; ++i) {
+        m.Differential[static_cast<std::size_t>(i)] = static_cast<float>(differential / 10.0);
+        m.Score[static_cast<std::size_t>(i)] = score;
+    }
+    if (rounds >= 3) {
+        whs::recalculate(m, home, today, handicap::Variant::Club);
+        return;
+    }
+    whs::setMemberIndex(m, typed);
+    whs::setClubCourseHandicaps(m, home, typed);
+    handicap::updateAverages(m, Kind::Eighteen);
+}
+
 void setHandicapFigures(core::MemberRecord& m, const core::CourseRecord& home, Kind kind, handicap::Rules rules) {
     // The average of the kind's most recent scores: for a new member's history of equal rounds
     // that is slot 0's score; an edited member keeps the true average of its history.
     handicap::updateAverages(m, kind);
+    if (rules == handicap::Rules::Whs) {
+        handicap::whs::setClubCourseHandicaps(m, home, handicap::whs::memberIndex(m));
+        return;
+    }
 
     const std::int16_t starting = handicap::startingEscValue(rules);
     if (m.Differential[4] == 0) {
@@ -324,7 +354,8 @@ MemberSave MembershipEditor::save(const MemberEntries& entries, core::Date today
                 if (!numberStillFree()) return false;
                 takeEntries(m, entries, true);
                 fillStartingHistory(m, home, entries.kind, today);
-                setHandicapFigures(m, home, entries.kind, rules);
+                if (rules == handicap::Rules::Whs && entries.kind == Kind::Eighteen) startUnderWhs(m, home, today);
+                else setHandicapFigures(m, home, entries.kind, rules);
                 added = m;
                 return true;
             },

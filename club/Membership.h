@@ -95,8 +95,15 @@ void takeEntries(core::MemberRecord& m, const MemberEntries& entries, bool newMe
 // course's standard set for the member's sex, dated today.
 void fillStartingHistory(core::MemberRecord& m, const core::CourseRecord& home, handicap::Kind kind, core::Date today);
 
+// A new member's 18-hole index under the World Handicap System: the starting rounds get the
+// differential that gives the typed index back under that system's table (the lowest counted
+// averaged, plus the table's adjustment for few scores), and the member is recalculated, course
+// handicaps included. With fewer than 3 rounds the typed index stands with its course handicaps.
+void startUnderWhs(core::MemberRecord& m, const core::CourseRecord& home, core::Date today);
+
 // The handicap figures saving sets for the kind: average score, and with five rounds or more the
-// kind's course handicap and ESC value; with fewer, the starting ESC values of the rules.
+// kind's course handicap and ESC value; with fewer, the starting ESC values of the rules. Under the
+// World Handicap System: the averages and the course handicaps of the index the member holds.
 void setHandicapFigures(core::MemberRecord& m, const core::CourseRecord& home, handicap::Kind kind,
                         handicap::Rules rules);
 

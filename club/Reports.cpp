@@ -97,6 +97,10 @@ std::string homeCourseName(const core::ClubData& data) {
 // ESC as a plain number with a leading blank for a value that is not negative.
 std::string plainNumber(int n) { return std::string(n >= 0 ? " " : "") + std::to_string(n); }
 
+// The stroke limit after "ESC:". The World Handicap System has no one limit for a member: each
+// hole stops at net double bogey, so the stored limit of the older rulings would mislead.
+std::string escField(int esc, bool whs) { return whs ? " NDB" : plainNumber(esc); }
+
 struct Figures {
     int esc, avgScore, avgPutts, games;
     std::string indexLabel;
@@ -254,7 +258,7 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
         } else {
             hcap = report::whole(f.storedCourseHandicap, 2) + "/  /  ";
         }
-        out.add(m + "   ESC:" + plainNumber(f.esc) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
+        out.add(m + "   ESC:" + escField(f.esc, whs) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
                 report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
                 indexField(mem, f.shownIndex, 4, whs, r.holes == 9) + " " +
                 indexField(mem, f.regularIndex, 4, whs, r.holes == 9) + " HCAP: " + hcap);
@@ -292,7 +296,8 @@ Report scoresAndSummary(const ReportRequest& r, core::ClubData& data, const core
                                               report::fit(text(mem.FirstName), 10)
                                         : spaces(2) + report::fit(text(mem.LastName), 11) + " " +
                                               report::fit(text(mem.FirstName), 9);
-        out.add(bold(names + "  ESC:" + plainNumber(f.esc) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
+        out.add(bold(names + "  ESC:" + escField(f.esc, handicap::rulesOf(data.settings) == handicap::Rules::Whs) +
+                     " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
                      report::whole(f.avgPutts, 2) + " GAMES:" + report::whole(f.games, 3) + f.indexLabel +
                      indexField(mem, f.shownIndex, 4, handicap::rulesOf(data.settings) == handicap::Rules::Whs,
                                 r.holes == 9)));

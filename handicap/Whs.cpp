@@ -33,7 +33,10 @@ Tenths tenthsOf(double value) {
 
 std::int64_t courseHandicapNumerator(Tenths index, const TeeRating& tee) {
     const std::int64_t i = held(index, 100000), slope = held(tee.slope, 100000);
-    const std::int64_t ratingLessPar = held(tee.courseRating, 100000) - 10 * held(tee.par, 10000);
+    // A course whose pars were never entered has no par to set its rating against: taking the
+    // whole rating as the difference would add some 70 strokes, so the term is left out.
+    const std::int64_t ratingLessPar =
+        tee.par > 0 ? held(tee.courseRating, 100000) - 10 * held(tee.par, 10000) : 0;
     return i * slope + 113 * ratingLessPar;
 }
 

@@ -194,6 +194,14 @@ std::uint64_t carriedMarks(const core::MemberRecord& before, std::uint64_t marks
     return out;
 }
 
+void setClubCourseHandicaps(core::MemberRecord& m, const core::CourseRecord& home, std::optional<Tenths> index) {
+    const TeeRating tee = homeTee(home, m.Sex);
+    if (tee.slope <= 0) return;
+    m.CourseHandicap18 = index ? core::toInt16(courseHandicap(*index, tee)) : 0;
+    const TeeRating front = nineTee(home, standardRatings(home, m.Sex), m.Sex, 0);
+    m.CourseHandicap9 = index && front.slope > 0 ? core::toInt16(nineHoleCourseHandicap(*index, front)) : 0;
+}
+
 void recalculate(core::MemberRecord& m, const core::CourseRecord& home, core::Date today, Variant variant) {
     const core::MemberRecord before = m;
     orderHistoryByDate(m);
@@ -216,13 +224,8 @@ void recalculate(core::MemberRecord& m, const core::CourseRecord& home, core::Da
     putMemberState(m, s);
     setMemberIndex(m, index);
 
-    const TeeRating tee = homeTee(home, m.Sex);
-    if (tee.slope > 0 && variant == Variant::Club) {
-        m.CourseHandicap18 = index ? core::toInt16(courseHandicap(*index, tee)) : 0;
-        const TeeRating front = nineTee(home, standardRatings(home, m.Sex), m.Sex, 0);
-        m.CourseHandicap9 = index && front.slope > 0 ? core::toInt16(nineHoleCourseHandicap(*index, front)) : 0;
-    }
     if (variant == Variant::Club) {
+        setClubCourseHandicaps(m, home, index);
         updateAverages(m, Kind::Eighteen);
         updateAverages(m, Kind::Nine);
     }

@@ -64,6 +64,11 @@ std::vector<Tenths> recentDifferentials(const core::MemberRecord& m);
 // at the home course and the averages; the ESC values are not used under these rules.
 void recalculate(core::MemberRecord& m, const core::CourseRecord& home, core::Date today, Variant variant);
 
+// The club's course handicaps of an index at the home course, course rating less par included:
+// 18 holes from the standard set, nine holes on its front nine; 0 without an index. A home course
+// without a slope leaves them as they are.
+void setClubCourseHandicaps(core::MemberRecord& m, const core::CourseRecord& home, std::optional<Tenths> index);
+
 // The index in force on the morning of the day dateKey: the index the member held before the
 // first round of that day. Records the day in the member's state.
 std::optional<Tenths> indexInForceOn(core::MemberRecord& m, std::int32_t dateKey);

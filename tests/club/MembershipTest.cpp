@@ -14,6 +14,7 @@
 #include "handicap/Recalculation.h"
 #include "handicap/Builders.h"
 #include "handicap/StandardRatings.h"
+#include "handicap/WhsMember.h"
 #include "support/Doubles.h"
 
 using namespace club;
@@ -318,6 +319,45 @@ TEST_F(Membership, StartingHistoryCases) {
                 ASSERT_EQ(m.Score[s], 0) << i;
                 ASSERT_EQ(m.ScoreDate[s].str(), "        ") << i;
             }
+        }
+    }
+}
+
+// Under the World Handicap System a new member holds the index typed, whatever the number of
+// starting rounds, with that system's course handicaps (course rating less par included).
+TEST_F(Membership, UnderTheWorldHandicapSystemANewMemberHoldsTheTypedIndex) {
+    core::CourseRecord home = homeCourse();
+    home.MenPar.fill(4);  // par 36 a nine; the 18 holes rate 71.5 at slope 123, the front 35.5 at 121
+    ASSERT_TRUE(data->courses.write(1, home));
+    data->settings.UsgaRules.bytes[0] = static_cast<std::uint8_t>(handicap::switchOf(Rules::Whs));
+    const struct {
+        const char* games;
+        int rounds;
+        float differential;
+        std::int16_t score;
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"2", 2, 20.0f, 93},    // too few for an index of their own: 71.5 + 20.0 x 123 / 113 = 93.3
+        {"3", 3, 22.0f, 95},    // the lowest of 3 less 2.0 gives 20.0 back
+        {"6", 6, 21.0f, 94},    // the lowest 2 of 6 averaged less 1.0
+        {"20", 20, 20.0f, 93},  // the lowest 8 of 20, no adjustment
+    };
+    int number = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.games);
+        const MemberSave saved = add(entries("WHS", std::to_string(++number).c_str(), "20.0", c.games));
+        ASSERT_TRUE(saved.saved()) << saved.message;
+        const MemberRecord m = member(saved.recordNo);
+        EXPECT_FLOAT_EQ(m.HandicapIndex18, 20.0f);
+        EXPECT_EQ(handicap::whs::memberIndex(m), std::optional<handicap::whs::Tenths>(200));
+        // 20.0 x 123 / 113 + (71.5 - 72) = 21.27 -> 21 (the older formula gives 22); the front nine:
+        // 10.0 x 121 / 113 + (35.5 - 36) = 10.21 -> 10.
+        EXPECT_EQ(m.CourseHandicap18, 21);
+        EXPECT_EQ(m.CourseHandicap9, 10);
+        for (int i = 0; i < core::HistorySlots; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(m.Score[at], i < c.rounds ? c.score : 0) << i;
+            if (i < c.rounds) EXPECT_FLOAT_EQ(m.Differential[at], c.differential) << i;
         }
     }
 }

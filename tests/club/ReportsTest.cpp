@@ -8,6 +8,8 @@
 #include "club/Courses.h"
 #include "club/Reports.h"
 #include "core/ClubData.h"
+#include "handicap/Rules.h"
+#include "handicap/WhsMember.h"
 #include "report/Report.h"
 #include "support/ClubBuilders.h"
 #include "support/Doubles.h"
@@ -98,6 +100,20 @@ TEST_F(ReportsFixture, HandicapSummaryOnTheDisplayListsTheClassWithBlanksForZero
     ReportRequest none = request('M');
     none.classIndex = 5;
     EXPECT_EQ(run(none).texts(), (std::vector<std::string>{" MEMBER NAME", " -----------"}));
+}
+
+// Under the World Handicap System a plus index and handicap print with "+", and in place of one
+// stroke limit the summary names the net double bogey every hole stops at.
+TEST_F(ReportsFixture, UnderTheWorldHandicapSystemTheSummaryShowsPlusFiguresAndNetDoubleBogey) {
+    data.settings.UsgaRules.bytes[0] = static_cast<std::uint8_t>(handicap::switchOf(handicap::Rules::Whs));
+    MemberRecord plus = smith();
+    handicap::whs::setMemberIndex(plus, -21);
+    plus.CourseHandicap18 = -2;
+    add(plus);
+    const auto rep = run(request('M'));
+    ASSERT_EQ(rep.lines.size(), 5u);
+    EXPECT_EQ(rep.lines[3].text,
+              " " + std::string("   ESC: NDB AVG/PTT:  88/32 GAMES:  14 HCINDEX: +2.1 +2.1 HCAP: +2/  /  "));
 }
 
 TEST_F(ReportsFixture, HandicapSummaryWithACourseComputesTheHandicapsFromItsStandardSlopes) {

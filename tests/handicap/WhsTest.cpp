@@ -56,6 +56,9 @@ TEST(WhsCourseHandicap, WorkedExamples) {
     EXPECT_EQ(courseHandicap(-25, {720, 113, 72}), -2);
     // Rating above par adds: 0.0 x ... + (73.4 - 72) = 1.4 -> 1.
     EXPECT_EQ(courseHandicap(0, {734, 125, 72}), 1);
+    // A course without pars entered: no rating - par term (12.0 x 130 / 113 = 13.8 -> 14), never 71 more.
+    EXPECT_EQ(courseHandicap(120, {711, 130, 0}), 14);
+    EXPECT_EQ(nineHoleCourseHandicap(87, {353, 121, 0}), 5);  // 4.4 x 121 / 113 = 4.71
 }
 
 TEST(WhsStrokes, ByStrokeIndexAndBackFromEighteenForPlusHandicaps) {
