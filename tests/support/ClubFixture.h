@@ -45,6 +45,7 @@ struct ClubProgramFixture : ClubFixture {
     FolderPlaces places;
     RecordedReports reports;  // what the program would show or print
     club::screens::ClubApp app{ctx, {tournament, help, places, &reports}};
+    ~ClubProgramFixture() { deleteSelfDeletingScreens(); }
 };
 
 // An access key with Alt: the button shows itself pressed first and clicks a moment later, so this

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -36,6 +37,16 @@ inline std::vector<QWidget*> windowsOpenedSince(const QSet<QWidget*>& before) {
     for (QWidget* w : shownWindows())
         if (!before.contains(w)) out.push_back(w);
     return out;
+}
+
+// Closes the windows opened since `before`; screens delete themselves on closing, and go at once.
+inline void closeWindowsOpenedSince(const QSet<QWidget*>& before) {
+    std::vector<QPointer<QWidget>> opened;
+    for (QWidget* w : windowsOpenedSince(before)) opened.emplace_back(w);
+    for (const auto& w : opened)
+        if (w) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 class HelpWalk {

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace testing_support {
 
@@ -30,6 +33,17 @@ inline bool showActive(QWidget* screen) {
     screen->show();
     screen->activateWindow();
     return QTest::qWaitForWindowActive(screen);
+}
+
+// Deletes the top-level screens that delete themselves on closing (those `which` accepts), and
+// whatever waits to be deleted, before the program that lent them its parts goes: a screen
+// deleted later would reach into a program, or a pointer note, that is gone.
+inline void deleteSelfDeletingScreens(const std::function<bool(const QWidget*)>& which = {}) {
+    std::vector<QPointer<QWidget>> screens;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->testAttribute(Qt::WA_DeleteOnClose) && (!which || which(w))) screens.emplace_back(w);
+    for (const auto& w : screens) delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace testing_support

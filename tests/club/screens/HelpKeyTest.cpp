@@ -49,21 +49,8 @@ struct HelpedClub : ClubFixture {
     ~HelpedClub() {
         help.close();
         // Screens that delete themselves on closing go first; the program's own windows go with it.
-        std::vector<QPointer<QWidget>> screens;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) screens.emplace_back(w);
-        for (const auto& w : screens) delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::deleteSelfDeletingScreens();
         app.reset();
-        QCoreApplication::processEvents();
-    }
-    // Closes the windows opened since `before` (screens delete themselves on closing).
-    static void closeAllBut(const QSet<QWidget*>& before) {
-        std::vector<QPointer<QWidget>> opened;
-        for (QWidget* w : windowsOpenedSince(before)) opened.emplace_back(w);
-        for (const auto& w : opened)
-            if (w) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
 };
@@ -96,7 +83,7 @@ TEST(HelpKey, EveryWindowOfTheClubProgramHasItsHelpAndF1OpensIt) {
             QCoreApplication::processEvents();
         });
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
-        HelpedClub::closeAllBut(before);
+        closeWindowsOpenedSince(before);
         menu.showNormal();
     }
     EXPECT_GT(items, 25);
@@ -112,7 +99,7 @@ TEST(HelpKey, EveryWindowOfTheClubProgramHasItsHelpAndF1OpensIt) {
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->show();
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
-        HelpedClub::closeAllBut(before);
+        closeWindowsOpenedSince(before);
     }
     for (const char* name : {"ads", "mtn", "scr", "dsp", "adm", "imp", "pcc", "gcr", "sup", "pgm", "sav", "skd", "rsv", "rtm",
                              "tup", "sel", "shw"})

@@ -26,15 +26,6 @@ namespace {
 
 QString helpFile() { return QString(FAIRLOW_SOURCE_DIR) + "/apps/quillet/Quillet.html"; }
 
-void closeAllBut(const QSet<QWidget*>& before) {
-    std::vector<QPointer<QWidget>> opened;
-    for (QWidget* w : windowsOpenedSince(before)) opened.emplace_back(w);
-    for (const auto& w : opened)
-        if (w) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // The program as main() wires it with the real help window, a tournament with players loaded.
 struct HelpedQuillet : TournamentFixture {
     ui::HelpWindow realHelp{helpFile(), "Quillet Help"};
@@ -51,11 +42,7 @@ struct HelpedQuillet : TournamentFixture {
     ~HelpedQuillet() {
         realHelp.close();
         // Screens that delete themselves on closing go first; the program's own windows go with it.
-        std::vector<QPointer<QWidget>> screens;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) screens.emplace_back(w);
-        for (const auto& w : screens) delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::deleteSelfDeletingScreens();
         app.reset();
         QCoreApplication::processEvents();
     }
@@ -84,7 +71,7 @@ TEST(HelpKey, EveryWindowOfTheTournamentProgramHasItsHelpAndF1OpensIt) {
             QCoreApplication::processEvents();
         });
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
-        closeAllBut(before);
+        closeWindowsOpenedSince(before);
         f.nav().showMain();
     }
     EXPECT_GE(items, 10);
@@ -105,7 +92,7 @@ TEST(HelpKey, EveryWindowOfTheTournamentProgramHasItsHelpAndF1OpensIt) {
         results->setAttribute(Qt::WA_DeleteOnClose);
         results->show();
         for (QWidget* window : windowsOpenedSince(before)) walk.check(window);
-        closeAllBut(before);
+        closeWindowsOpenedSince(before);
     }
     for (const char* name : {"scor", "tfil", "tcrs", "dflt", "adpl", "grps", "tsrt", "tsel", "sav", "shw", "disp"})
         EXPECT_TRUE(walk.checked().contains(name)) << name;

@@ -57,11 +57,7 @@ struct QuilletFixture : TournamentFixture {
         app->start();
     }
     ~QuilletFixture() {
-        std::vector<QPointer<QWidget>> screens;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) screens.emplace_back(w);
-        for (const auto& w : screens) delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::deleteSelfDeletingScreens();
         app.reset();
         QCoreApplication::processEvents();
     }
