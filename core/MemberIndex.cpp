@@ -201,6 +201,7 @@ NumberLookup lookUpMemberNumber(const MemberIndexes& indexes, const RecordFile<M
         auto m = members.read(*rec);
         if (m && m->MemberNumber == memberNumber) {
             out.recordNo = *rec;
+            out.member = std::move(m);
             return out;
         }
         out.indexStale = true;
@@ -315,8 +316,9 @@ PickList fillMemberPickList(std::string_view typed, PickListMode mode, const Mem
 
     long number = leadingValue(text);
     if (number > 0) {
-        auto rec = lookUpMemberNumber(indexes, members, static_cast<int>(number > MaxRecords ? 0 : number)).recordNo;
-        auto m = rec ? members.read(*rec) : std::nullopt;
+        NumberLookup found = lookUpMemberNumber(indexes, members, static_cast<int>(number > MaxRecords ? 0 : number));
+        // The record read to confirm the number is the one listed: one read call, not two.
+        auto m = found.member ? std::move(found.member) : found.recordNo ? members.read(*found.recordNo) : std::nullopt;
         if (!m) {
             out.beep = true;
             return out;

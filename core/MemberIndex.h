@@ -73,6 +73,7 @@ public:
 struct NumberLookup {
     std::optional<int> recordNo;  // a record that holds the number, when there is one
     bool indexStale = false;      // the index named the wrong record, or missed a number the file has
+    std::optional<MemberRecord> member;  // that record as read to confirm it (when the index was right)
 };
 
 // Binary search in the number index, then the record is read to confirm it holds the number.

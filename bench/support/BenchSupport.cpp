@@ -340,7 +340,7 @@ int runWithTargets(int argc, char** argv, const std::vector<Target>& targets, co
         const bool met = ms <= l.maxMilliseconds;
         missed = missed || !met;
         out << std::fixed << std::setprecision(3) << "  " << std::left << std::setw(44) << l.name << std::right
-            << std::setw(9) << ms << " ms  limit " << std::setprecision(1) << l.maxMilliseconds << " ms  "
+            << std::setw(9) << ms << " ms  limit " << std::setprecision(l.maxMilliseconds < 0.1 ? 3 : 1) << l.maxMilliseconds << " ms  "
             << (met ? "met" : "MISSED") << std::setprecision(3) << "  (CPU time " << name->second.cpu() * 1e3
             << " ms)\n";
     }
