@@ -471,8 +471,14 @@ bool ReservationScreen::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         if (watched == memberBox_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const int before = currentNumber_;
             fillMemberList();
-            if (memberList_->count() > 0 && currentNumber_ == 0) memberList_->setFocus();
+            // Letters list the members to choose from, also when one was chosen before: the list
+            // takes the arrows and Enter. A number that chose its member has drawn the day again.
+            if (memberList_->count() > 0 && currentNumber_ == before) {
+                memberList_->setFocus();
+                if (memberList_->currentRow() < 0) memberList_->setCurrentRow(0);
+            }
             return true;
         }
         if ((watched == grid_ || qobject_cast<QPushButton*>(watched)) && (key == Qt::Key_Up || key == Qt::Key_Down)) {

@@ -249,6 +249,15 @@ TEST_F(ReservationScreenTest, OperatorPicksTheGuestEntryAndBooksForAGuest) {
     ASSERT_GE(list->currentRow(), 0);
     EXPECT_TRUE(list->currentItem()->text().startsWith("BROWN")) << list->currentItem()->text().toStdString();
     for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->text().startsWith("SMITH"));
+    // Letters with a member chosen: Enter lists them and the list takes the keys.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "SM");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(screen->currentNumber(), 10);
 }
 
 TEST_F(ReservationScreenTest, AClickedBookingIsCancelledWithDel) {
