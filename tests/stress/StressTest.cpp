@@ -91,6 +91,15 @@ bool awaitReady(const Child& c) {
     return got == "ready\n";
 }
 
+// Two club_stress runs on one folder at the same time; both must end well.
+void runTogether(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    Child a = start(first), b = start(second);
+    ASSERT_GT(a.pid, 0);
+    ASSERT_GT(b.pid, 0);
+    EXPECT_EQ(finish(a), 0);
+    EXPECT_EQ(finish(b), 0);
+}
+
 // One action of the log: what it was and how it ended ('o' ok, 'n' refused, ' ' killed before the end).
 struct Action {
     std::string kind;
@@ -238,12 +247,8 @@ TEST(TwoProgramsOnOneFolder, NoAddAndNoPostingIsLost) {
             ASSERT_TRUE(editor.save(e, Today).saved());
         }
     }
-    Child one = start({"shared", club.path(), logs.file("one"), "10000", std::to_string(Adds), std::to_string(Shared)});
-    Child two = start({"shared", club.path(), logs.file("two"), "20000", std::to_string(Adds), std::to_string(Shared)});
-    ASSERT_GT(one.pid, 0);
-    ASSERT_GT(two.pid, 0);
-    EXPECT_EQ(finish(one), 0);
-    EXPECT_EQ(finish(two), 0);
+    runTogether({"shared", club.path(), logs.file("one"), "10000", std::to_string(Adds), std::to_string(Shared)},
+                {"shared", club.path(), logs.file("two"), "20000", std::to_string(Adds), std::to_string(Shared)});
 
     const Observed seen = observe(club.path());
     ASSERT_TRUE(seen.started);
@@ -275,12 +280,8 @@ TEST(TwoProgramsOnOneMember, EveryBookingCountAndEveryRoundIsKept) {
         club::MembershipEditor editor(data, false);
         ASSERT_TRUE(editor.save(e, Today).saved());
     }
-    Child booker = start({"book", club.path(), logs.file("book"), "1", std::to_string(Bookings)});
-    Child poster = start({"posts", club.path(), logs.file("post"), "1", std::to_string(Postings)});
-    ASSERT_GT(booker.pid, 0);
-    ASSERT_GT(poster.pid, 0);
-    EXPECT_EQ(finish(booker), 0);
-    EXPECT_EQ(finish(poster), 0);
+    runTogether({"book", club.path(), logs.file("book"), "1", std::to_string(Bookings)},
+                {"posts", club.path(), logs.file("post"), "1", std::to_string(Postings)});
 
     const Observed seen = observe(club.path());
     ASSERT_TRUE(seen.started);
@@ -328,12 +329,8 @@ TEST(TwoProgramsOnOneTwosome, NeverMoreThanFourAndEachPairWholeOrRefused) {
             ASSERT_EQ(club::addBooking(data, sheet, e, random).outcome, club::AddOutcome::Booked);
         }
     }
-    Child alpha = start({"join", club.path(), logs.file("alpha"), "2", std::to_string(Days)});
-    Child bravo = start({"join", club.path(), logs.file("bravo"), "3", std::to_string(Days)});
-    ASSERT_GT(alpha.pid, 0);
-    ASSERT_GT(bravo.pid, 0);
-    EXPECT_EQ(finish(alpha), 0);
-    EXPECT_EQ(finish(bravo), 0);
+    runTogether({"join", club.path(), logs.file("alpha"), "2", std::to_string(Days)},
+                {"join", club.path(), logs.file("bravo"), "3", std::to_string(Days)});
 
     auto told = [&](const char* log) {
         std::map<int, char> out;
