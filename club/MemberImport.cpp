@@ -8,6 +8,7 @@
 #include "club/Membership.h"
 #include "core/Journal.h"
 #include "core/KeyFilter.h"
+#include "core/LargePages.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Rules.h"
@@ -406,6 +407,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
     const handicap::Rules rules = handicap::rulesOf(data.settings);
     plan.members.reserve(candidates.size());
     plan.images.reserve(candidates.size() * core::MemberRecord::RecordSize);
+    core::preferLargePages(plan.images.data(), plan.images.capacity());
     std::optional<CodeDraw> draw;
     int room = core::MaxRecords - data.members.count();
     for (Candidate& c : candidates) {
