@@ -8,6 +8,7 @@
 #include "club/Membership.h"
 #include "core/Journal.h"
 #include "core/KeyFilter.h"
+#include "core/LargePages.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Rules.h"
@@ -406,6 +407,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
     const handicap::Rules rules = handicap::rulesOf(data.settings);
     plan.members.reserve(candidates.size());
     plan.images.reserve(candidates.size() * core::MemberRecord::RecordSize);
+    core::preferLargePages(plan.images.data(), plan.images.capacity());
     std::optional<CodeDraw> draw;
     int room = core::MaxRecords - data.members.count();
     for (Candidate& c : candidates) {
@@ -430,8 +432,11 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         takeEntries(m, c.entries, true);
         if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
         setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
-        const auto image = m.encode();
-        plan.images.insert(plan.images.end(), image.begin(), image.end());
+        // Encoded where the record goes, as encode() would (from zeros), without a copy between.
+        const std::size_t at = plan.images.size();
+        plan.images.resize(at + core::MemberRecord::RecordSize);
+        core::FieldWriter out(plan.images.data() + at);
+        core::MemberRecord::fields(out, m);
         plan.members.push_back({c.line, c.number, drawn});
     }
     return plan;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 #include "club/ProgramInfo.h"
 #include "core/ExchangeSort.h"
@@ -75,6 +77,70 @@ void forEachSelected(const ReportRequest& r, const core::ClubData& data,
         core::MemberRecord::fields(whole, m);
         visit(m);
     }
+}
+
+// What `make` gives for each member the request takes, in the name index order forEachSelected
+// visits them in; nullopt in the places of the members it leaves out. The records are decoded in
+// the order members.txt holds them: a pass in name order jumps about the whole file, and at a
+// large club, whose file outgrows the processor's caches, every member then waits on memory and
+// the time per member grows with the club. What `make` gives must not depend on the members made
+// before it; whatever follows the order (page headings, totals) is the caller's, in name order.
+template <typename Make>
+auto selectedInNameOrder(const ReportRequest& r, const core::ClubData& data, Make make)
+    -> std::vector<std::optional<std::invoke_result_t<Make&, const core::MemberRecord&>>> {
+    using Made = std::invoke_result_t<Make&, const core::MemberRecord&>;
+    std::vector<std::optional<Made>> out;
+    if (r.scope == ReportScope::Single) {
+        forEachSelected(r, data, [&](const core::MemberRecord& m) { out.emplace_back(make(m)); });
+        return out;
+    }
+    const auto& byName = data.memberIndex.byName;
+    const auto records = data.members.images(data.members.count());
+    const auto count = static_cast<std::size_t>(records.count());
+    auto recordOf = [&](std::size_t place) {
+        const int rec = byName[place].recordNo;
+        return rec >= 1 && static_cast<std::size_t>(rec) <= count ? static_cast<std::size_t>(rec) : 0;
+    };
+    // The name index's places by record (a record may be named twice, or not at all): record n's
+    // are places[first[n]] up to places[first[n + 1]]. Both stay small: a record number and a
+    // place each fit 32 bits.
+    std::vector<std::uint32_t> first(count + 2, 0);
+    for (std::size_t place = 0; place < byName.size(); ++place)
+        if (const std::size_t rec = recordOf(place)) ++first[rec + 1];
+    for (std::size_t n = 1; n < first.size(); ++n) first[n] += first[n - 1];
+    std::vector<std::uint32_t> places(first.back());
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (std::size_t place = 0; place < byName.size(); ++place)
+            if (const std::size_t rec = recordOf(place)) places[next[rec]++] = static_cast<std::uint32_t>(place);
+    }
+    out.resize(byName.size());
+    static const std::size_t lastNameAt = core::fieldOffset(&core::MemberRecord::LastName);
+    static const std::size_t classAt = core::fieldOffset(&core::MemberRecord::ClassCode);
+    static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
+    core::MemberRecord m;
+    for (std::size_t n = 1; n <= count; ++n) {
+        if (first[n] == first[n + 1]) continue;
+        const std::uint8_t* image = records.image(static_cast<int>(n));
+        core::FieldReader(image + lastNameAt)(m.LastName);
+        if (core::isBlank(m.LastName.trimmed())) continue;
+        core::FieldReader(image + classAt)(m.ClassCode);
+        core::FieldReader(image + leaguesAt)(m.Leagues);
+        if (!inGroup(r, m)) continue;
+        core::FieldReader whole(image);
+        core::MemberRecord::fields(whole, m);
+        for (std::uint32_t k = first[n]; k < first[n + 1]; ++k) out[places[k]].emplace(make(m));
+    }
+    return out;
+}
+
+// Room for the report's lines before they are added: at a large club the lines are tens of
+// thousands, and a list that grows as they come copies all it holds each time it outgrows its
+// room, into memory not touched before.
+void reserveLines(Report& out, const ReportRequest& r, const core::ClubData& data, std::size_t perMember,
+                  std::size_t perPage = 0, std::size_t pageMembers = 1) {
+    const std::size_t members = r.scope == ReportScope::Single ? 1 : data.memberIndex.byName.size();
+    out.lines.reserve(out.lines.size() + members * perMember + (perPage ? members / pageMembers * perPage : 0) + 8);
 }
 
 // The listing and the labels leave out a record without a last name in every scope, a single
@@ -218,14 +284,15 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
         out.add(bold(m + "-----------"));
     };
     heading(false);
-    int listed = 0;
-    forEachSelected(r, data, [&](const core::MemberRecord& mem) {
-        if (print && listed > 0 && listed % SummaryMembersPerPage == 0) heading(true);
-        ++listed;
+    reserveLines(out, r, data, 3, print ? 3 : 0, static_cast<std::size_t>(SummaryMembersPerPage));
+    struct MemberLines {
+        std::string names, figures;
+    };
+    auto members = selectedInNameOrder(r, data, [&](const core::MemberRecord& mem) {
         const Figures f = figuresOf(mem, r.holes);
-        out.add(m + report::fit(text(mem.LastName), 15) + report::fit(text(mem.FirstName), 12) + " " +
-                (mem.Sex != 0 ? "L" : "M") + " " + report::fit(core::classLetter(mem.ClassCode), 1) + " " +
-                text(mem.Leagues));
+        std::string names = m + report::fit(text(mem.LastName), 15) + report::fit(text(mem.FirstName), 12) + " " +
+                            (mem.Sex != 0 ? "L" : "M") + " " + report::fit(core::classLetter(mem.ClassCode), 1) +
+                            " " + text(mem.Leagues);
         std::string hcap;
         const bool whs = handicap::rulesOf(data.settings) == handicap::Rules::Whs;
         if (whs) {
@@ -258,12 +325,21 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
         } else {
             hcap = report::whole(f.storedCourseHandicap, 2) + "/  /  ";
         }
-        out.add(m + "   ESC:" + escField(f.esc, whs) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
-                report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
-                indexField(mem, f.shownIndex, 4, whs, r.holes == 9) + " " +
-                indexField(mem, f.regularIndex, 4, whs, r.holes == 9) + " HCAP: " + hcap);
-        out.add("");
+        return MemberLines{std::move(names),
+                           m + "   ESC:" + escField(f.esc, whs) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
+                               report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
+                               indexField(mem, f.shownIndex, 4, whs, r.holes == 9) + " " +
+                               indexField(mem, f.regularIndex, 4, whs, r.holes == 9) + " HCAP: " + hcap};
     });
+    int listed = 0;
+    for (auto& member : members) {
+        if (!member) continue;
+        if (print && listed > 0 && listed % SummaryMembersPerPage == 0) heading(true);
+        ++listed;
+        out.add(std::move(member->names));
+        out.add(std::move(member->figures));
+        out.add("");
+    }
     if (print && single && listed > 0) certification(out, r.holes, handicap::rulesOf(data.settings));
     return out;
 }
@@ -333,16 +409,33 @@ Report membershipListing(const ReportRequest& r, const core::ClubData& data, con
     out.add(bold("   CODE  MEMBER NAME                PHONE         TTMS   FEES"));
     // Every printed page starts with the title and the column heading, as the summary's do.
     if (print) out.rules.repeatHeading = out.lines;
-    double fees = 0, storage = 0, other = 0;
-    forEachSelected(r, data, [&](const core::MemberRecord& m) {
-        if (!hasLastName(m)) return;
-        fees += m.FeePaid;
-        storage += m.Storage;
-        other += m.OtherPaid;
-        out.add("   " + report::whole(m.MemberNumber, 4) + "  " + text(m.LastName) + text(m.FirstName) +
-                text(m.Phone1) + " " + report::whole(m.TeeTimeCount, 4) + " " + report::twoDecimals(m.FeePaid, 9) +
-                " " + report::twoDecimals(m.Storage, 9) + " " + report::twoDecimals(m.OtherPaid, 9));
+    reserveLines(out, r, data, 1);
+    // The fields the line shows, taken in file order; the line itself is made in name order, so
+    // the lines' text lies in memory in the order the display copies it.
+    struct Listed {
+        bool named;
+        std::int16_t number, teeTimes;
+        decltype(core::MemberRecord::LastName) lastName;
+        decltype(core::MemberRecord::FirstName) firstName;
+        decltype(core::MemberRecord::Phone1) phone;
+        decltype(core::MemberRecord::FeePaid) fee;
+        decltype(core::MemberRecord::Storage) storage;
+        decltype(core::MemberRecord::OtherPaid) other;
+    };
+    auto members = selectedInNameOrder(r, data, [](const core::MemberRecord& m) {
+        return Listed{hasLastName(m), m.MemberNumber, m.TeeTimeCount, m.LastName, m.FirstName,
+                      m.Phone1, m.FeePaid, m.Storage, m.OtherPaid};
     });
+    double fees = 0, storage = 0, other = 0;
+    for (const auto& m : members) {
+        if (!m || !m->named) continue;
+        fees += m->fee;
+        storage += m->storage;
+        other += m->other;
+        out.add("   " + report::whole(m->number, 4) + "  " + text(m->lastName) + text(m->firstName) +
+                text(m->phone) + " " + report::whole(m->teeTimes, 4) + " " + report::twoDecimals(m->fee, 9) + " " +
+                report::twoDecimals(m->storage, 9) + " " + report::twoDecimals(m->other, 9));
+    }
     out.add(spaces(53) + report::twoDecimals(fees, 10) + report::twoDecimals(storage, 10) +
             report::twoDecimals(other, 10));
     return out;

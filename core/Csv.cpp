@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "core/LargePages.h"
+
 namespace core {
 
 namespace {
@@ -213,6 +215,9 @@ CsvTable readCsv(std::string_view bytes) {
     // The fields take at most what the file holds, and there are fewer fields than bytes.
     table.text.reserve(text.size());
     table.ends.reserve(text.size() / 2 + 16);  // address space only: pages are touched as used
+    // A spreadsheet of a whole club is megabytes of fields: large pages save thousands of faults.
+    preferLargePages(table.text.data(), table.text.capacity());
+    preferLargePages(table.ends.data(), table.ends.capacity() * sizeof(std::size_t));
     // Fed a line at a time, so a row's last line is the one being fed when the row ends; its
     // first line is that less the line breaks inside its quoted fields.
     for (std::size_t from = 0; from < text.size() && !table.failed;) {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/LargePages.h"
+
 namespace core {
 
 FileView::FileView(FileView&& other) noexcept
@@ -161,7 +163,13 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) 
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::vector<std::uint8_t> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.resize(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Room first, so that a large file is read into large pages (the advice must come before
+        // the memory is first touched).
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        preferLargePages(bytes.data(), bytes.capacity());
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);

@@ -25,29 +25,49 @@ namespace ui {
 
 namespace {
 // The report's lines as list rows, converted as they are drawn: a long report opens at once.
+// The window keeps its own copy of the lines (the report may go before it does), held end to end
+// in one text: a copy line by line would allocate once per line, tens of thousands of times at a
+// large club, and scatter the lines over memory.
 class ReportLines : public QAbstractListModel {
 public:
-    ReportLines(std::vector<report::Line> lines, const QFont& font, QObject* parent)
-        : QAbstractListModel(parent), lines_(std::move(lines)), bold_(font), underline_(font), both_(font) {
+    ReportLines(const std::vector<report::Line>& lines, const QFont& font, QObject* parent)
+        : QAbstractListModel(parent), bold_(font), underline_(font), both_(font) {
+        std::size_t size = 0;
+        for (const report::Line& line : lines) size += line.text.size();
+        text_.reserve(size);
+        ends_.reserve(lines.size());
+        looks_.reserve(lines.size());
+        for (const report::Line& line : lines) {
+            text_ += line.text;
+            ends_.push_back(text_.size());
+            looks_.push_back(static_cast<unsigned char>((line.bold ? Bold : 0) | (line.underline ? Underline : 0)));
+        }
         bold_.setBold(true);
         underline_.setUnderline(true);
         both_.setBold(true);
         both_.setUnderline(true);
     }
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+        return parent.isValid() ? 0 : static_cast<int>(ends_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= static_cast<int>(lines_.size())) return {};
-        const report::Line& line = lines_[static_cast<std::size_t>(index.row())];
-        if (role == Qt::DisplayRole) return fromRecord(line.text);
-        if (role == Qt::FontRole && (line.bold || line.underline))
-            return line.bold && line.underline ? both_ : line.bold ? bold_ : underline_;
+        if (!index.isValid() || index.row() >= static_cast<int>(ends_.size())) return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        if (role == Qt::DisplayRole) {
+            const std::size_t begin = row == 0 ? 0 : ends_[row - 1];
+            return fromRecord(std::string_view(text_).substr(begin, ends_[row] - begin));
+        }
+        const unsigned char look = looks_[row];
+        if (role == Qt::FontRole && look != 0)
+            return look == (Bold | Underline) ? both_ : look == Bold ? bold_ : underline_;
         return {};
     }
 
 private:
-    std::vector<report::Line> lines_;
+    enum : unsigned char { Bold = 1, Underline = 2 };
+    std::string text_;                // every line's text, one after another
+    std::vector<std::size_t> ends_;   // where each line ends in text_
+    std::vector<unsigned char> looks_;
     QFont bold_, underline_, both_;
 };
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/ClubData.h"
 #include "handicap/Rules.h"
 #include "handicap/WhsMember.h"
+#include "report/Fields.h"
 #include "report/Report.h"
 #include "support/ClubBuilders.h"
 #include "support/Doubles.h"
@@ -366,6 +367,46 @@ TEST_F(ReportsFixture, MembershipListingWithTotalsOfTheListedMembers) {
     EXPECT_EQ(shown.caption, "Membership Listing MEN");
     ASSERT_EQ(shown.lines.size(), 3u);
     EXPECT_EQ(shown.lines[2].text, sp(53) + "    450.50" + sp(10) + "     12.25");
+}
+
+// The reports follow the name index whatever order members.txt holds the records in: a record
+// the index names twice is listed twice, one it does not name or names past the file's end is
+// left out, and the listing's totals add the members in the order they are listed.
+TEST_F(ReportsFixture, ListingAndSummaryFollowTheNameIndexNotTheFile) {
+    const auto member = [](int number, const char* last, float fee) {
+        MemberRecord m = testing_support::memberRecord(number, last, "PAT");
+        m.FeePaid = fee;
+        return m;
+    };
+    add(member(301, "CARR", 0.1f));
+    add(member(302, "ABEL", 0.2f));
+    add(member(303, "BYRD", 0.3f));
+    add(member(304, "DOWD", 1e8f));
+    auto entry = [](int recordNo) {
+        core::MemberNameEntry e;
+        e.recordNo = static_cast<std::int16_t>(recordNo);
+        return e;
+    };
+    data.memberIndex.byName = {entry(2), entry(3), entry(2), entry(0), entry(9), entry(1)};
+
+    ReportRequest listing = request('C');
+    listing.classIndex = AllClasses;
+    const auto listed = run(listing);
+    std::vector<std::string> codes;
+    for (std::size_t i = 1; i + 1 < listed.lines.size(); ++i) codes.push_back(listed.lines[i].text.substr(3, 4));
+    EXPECT_EQ(codes, (std::vector<std::string>{" 302", " 303", " 302", " 301"}));
+    double fees = 0;
+    for (float f : {0.2f, 0.3f, 0.2f, 0.1f}) fees += f;
+    EXPECT_EQ(listed.lines.back().text, sp(53) + report::twoDecimals(fees, 10) + sp(10) + sp(10));
+
+    ReportRequest summary = request('M');
+    summary.classIndex = AllClasses;
+    const auto shown = run(summary);
+    ASSERT_EQ(shown.lines.size(), 2u + 4 * 3);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(shown.lines[2 + 3 * k].text.substr(1, 4), (std::vector<std::string>{"ABEL", "BYRD", "ABEL", "CARR"})[k]);
+        EXPECT_EQ(shown.lines[4 + 3 * k].text, "");
+    }
 }
 
 MemberRecord addressed(int number, const char* last, const char* street) {
