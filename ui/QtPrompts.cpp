@@ -32,6 +32,10 @@ void QtPrompts::prepare(QMessageBox& box, const std::string& text, core::PromptB
         second = QMessageBox::No;
         break;
     }
+    // OK and Cancel get access keys as Yes and No have theirs: a question that starts on Cancel is
+    // answered OK from the keyboard with Alt+O, not only by Tab and Space.
+    if (auto* ok = box.button(QMessageBox::Ok)) ok->setText("&OK");
+    if (auto* cancel = box.button(QMessageBox::Cancel)) cancel->setText("&Cancel");
     const bool toSecond = defaultButton == core::PromptDefault::Second && second != QMessageBox::NoButton;
     box.setDefaultButton(toSecond ? second : first);
     if (second != QMessageBox::NoButton) box.setEscapeButton(second);

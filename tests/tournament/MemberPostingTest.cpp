@@ -346,7 +346,9 @@ TEST_P(ResumeAfterClubPosting, TheRoundIsFoundInTheHistoryAndNotPostedAgain) {
         const bool repeated = GetParam();
         const MemberPost first = postToMember(memberAt(1), *data.readPlayer(4), rated(), {PostAs::Tournament, true},
                                               Rules::Rcga, Today, {});
-        if (repeated) ASSERT_TRUE(members.write(1, first.member));
+        if (repeated) {
+            ASSERT_TRUE(members.write(1, first.member));
+        }
         const core::MemberRecord before = memberAt(1);
         const MemberPost post =
             postToMember(before, *data.readPlayer(4), rated(), {PostAs::Tournament, true}, Rules::Rcga, Today, {});

@@ -584,6 +584,27 @@ TEST(Prompts, ADestructiveQuestionDefaultsToItsSecondButton) {
     }
 }
 
+TEST(Prompts, EveryAnswerHasItsAccessKey) {
+    const struct {
+        core::PromptButtons buttons;
+        QMessageBox::StandardButton answer;
+        Qt::Key key;
+    } cases[] = {
+        {core::PromptButtons::OkCancel, QMessageBox::Ok, Qt::Key_O},
+        {core::PromptButtons::OkCancel, QMessageBox::Cancel, Qt::Key_C},
+        {core::PromptButtons::YesNo, QMessageBox::Yes, Qt::Key_Y},
+        {core::PromptButtons::YesNo, QMessageBox::No, Qt::Key_N},
+    };
+    for (const auto& c : cases) {
+        QMessageBox box;
+        ui::QtPrompts::prepare(box, "Purge 12 Marked Members?", c.buttons, core::PromptIcon::Question, "Attention",
+                               core::PromptDefault::Second);
+        QAbstractButton* button = box.button(c.answer);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence(Qt::ALT | c.key)) << button->text().toStdString();
+    }
+}
+
 TEST(Prompts, TheBoxIsWideEnoughForItsTitle) {
     QMessageBox box;
     ui::QtPrompts::prepare(box, "", core::PromptButtons::YesNo, core::PromptIcon::Question, "Save Entries?",
