@@ -46,35 +46,40 @@ bool inGroup(const ReportRequest& r, const core::MemberRecord& m) {
     return r.classIndex == AllClasses || m.ClassCode == r.classIndex;
 }
 
+// The member of a record image when the request takes it: decoded whole only once the fields that
+// choose it (last name, class, leagues) say the report takes it; false for one it leaves out.
+bool takenWhole(const ReportRequest& r, const std::uint8_t* image, core::MemberRecord& m) {
+    static const std::size_t lastNameAt = core::fieldOffset(&core::MemberRecord::LastName);
+    static const std::size_t classAt = core::fieldOffset(&core::MemberRecord::ClassCode);
+    static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
+    core::FieldReader(image + lastNameAt)(m.LastName);
+    if (core::isBlank(m.LastName.trimmed())) return false;
+    core::FieldReader(image + classAt)(m.ClassCode);
+    core::FieldReader(image + leaguesAt)(m.Leagues);
+    if (!inGroup(r, m)) return false;
+    core::FieldReader whole(image);
+    core::MemberRecord::fields(whole, m);
+    return true;
+}
+
 // Members in the name index order that the request takes: a last name that is not blank, and the
 // class, the league or the single member chosen.
 void forEachSelected(const ReportRequest& r, const core::ClubData& data,
                      const std::function<void(const core::MemberRecord&)>& visit) {
     if (r.scope == ReportScope::Single) {
-        const auto rec = core::lookUpMemberNumber(data.memberIndex, data.members, r.memberNumber).recordNo;
-        if (!rec) return;
-        const auto m = data.members.read(*rec);
+        core::NumberLookup found = core::lookUpMemberNumber(data.memberIndex, data.members, r.memberNumber);
+        if (!found.recordNo) return;
+        const auto m = found.member ? std::move(found.member) : data.members.read(*found.recordNo);
         if (m && m->MemberNumber == r.memberNumber) visit(*m);
         return;
     }
-    // The file is seen in place (no read per member, no copy of it), visited in name order. A
-    // member is decoded whole only once the fields that choose it (last name, class, leagues) say
-    // the report takes it.
-    static const std::size_t lastNameAt = core::fieldOffset(&core::MemberRecord::LastName);
-    static const std::size_t classAt = core::fieldOffset(&core::MemberRecord::ClassCode);
-    static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
+    // The file is seen in place (no read per member, no copy of it), visited in name order.
     const auto records = data.members.images(data.members.count());
     core::MemberRecord m;
     for (const auto& entry : data.memberIndex.byName) {
         if (entry.recordNo < 1 || entry.recordNo > records.count()) continue;
         const std::uint8_t* image = records.image(entry.recordNo);
-        core::FieldReader(image + lastNameAt)(m.LastName);
-        if (core::isBlank(m.LastName.trimmed())) continue;
-        core::FieldReader(image + classAt)(m.ClassCode);
-        core::FieldReader(image + leaguesAt)(m.Leagues);
-        if (!inGroup(r, m)) continue;
-        core::FieldReader whole(image);
-        core::MemberRecord::fields(whole, m);
+        if (!takenWhole(r, image, m)) continue;
         visit(m);
     }
 }
@@ -115,20 +120,11 @@ auto selectedInNameOrder(const ReportRequest& r, const core::ClubData& data, Mak
             if (const std::size_t rec = recordOf(place)) places[next[rec]++] = static_cast<std::uint32_t>(place);
     }
     out.resize(byName.size());
-    static const std::size_t lastNameAt = core::fieldOffset(&core::MemberRecord::LastName);
-    static const std::size_t classAt = core::fieldOffset(&core::MemberRecord::ClassCode);
-    static const std::size_t leaguesAt = core::fieldOffset(&core::MemberRecord::Leagues);
     core::MemberRecord m;
     for (std::size_t n = 1; n <= count; ++n) {
         if (first[n] == first[n + 1]) continue;
         const std::uint8_t* image = records.image(static_cast<int>(n));
-        core::FieldReader(image + lastNameAt)(m.LastName);
-        if (core::isBlank(m.LastName.trimmed())) continue;
-        core::FieldReader(image + classAt)(m.ClassCode);
-        core::FieldReader(image + leaguesAt)(m.Leagues);
-        if (!inGroup(r, m)) continue;
-        core::FieldReader whole(image);
-        core::MemberRecord::fields(whole, m);
+        if (!takenWhole(r, image, m)) continue;
         for (std::uint32_t k = first[n]; k < first[n + 1]; ++k) out[places[k]].emplace(make(m));
     }
     return out;
