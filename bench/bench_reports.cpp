@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QListView>
+#include <cstdint>
+#include <vector>
 
 #include "club/Reports.h"
 #include "core/ClubData.h"
@@ -28,6 +30,19 @@ void readMembersFile(benchmark::State& state) {
     bench::readWholeFile(state, bench::openClub(static_cast<int>(state.range(0))).folder.file(core::MembersFileName));
 }
 
+// Whatever the processor's caches hold goes: a buffer twice the size of the largest cache of
+// machines of this kind is written over. A user chooses a report after other work, so the member
+// file is never in the caches when it starts; a benchmark that runs the report again and again would
+// find the file of a large club (12 MB at 8,000 members) still there and that of the largest
+// (48 MB) not, and judge the growth with the club on the caches' size instead of the report's work.
+void clearCaches() {
+    static std::vector<std::uint8_t> other(64u << 20);
+    static std::uint8_t pass = 0;
+    ++pass;
+    for (std::size_t i = 0; i < other.size(); i += 64) other[i] = pass;
+    benchmark::ClobberMemory();
+}
+
 // From the Selection screen's "&Continue" to a filled display list: the report over every class,
 // then the display window built with its lines.
 void reportToDisplay(benchmark::State& state, char kind) {
@@ -39,6 +54,9 @@ void reportToDisplay(benchmark::State& state, char kind) {
     request.classIndex = club::AllClasses;
     std::size_t lines = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        clearCaches();
+        state.ResumeTiming();
         const report::Report lines_ = club::clubReport(request, data, core::Date{2026, 12, 13});
         ui::ReportWindow window(lines_, prompts);
         lines = static_cast<std::size_t>(window.findChild<QListView*>("reportList")->model()->rowCount());

@@ -120,8 +120,14 @@ auto selectedInNameOrder(const ReportRequest& r, const core::ClubData& data, Mak
             if (const std::size_t rec = recordOf(place)) places[next[rec]++] = static_cast<std::uint32_t>(place);
     }
     out.resize(byName.size());
+    // The places a record's results go to are spread over the whole list; at a large club the list
+    // outgrows the processor's nearer caches and each store would wait on memory. The place of a
+    // record a little ahead is asked for while this one is made.
+    constexpr std::size_t Ahead = 4;
     core::MemberRecord m;
     for (std::size_t n = 1; n <= count; ++n) {
+        if (n + Ahead <= count && first[n + Ahead] != first[n + Ahead + 1])
+            __builtin_prefetch(&out[places[first[n + Ahead]]], 1);
         if (first[n] == first[n + 1]) continue;
         const std::uint8_t* image = records.image(static_cast<int>(n));
         if (!takenWhole(r, image, m)) continue;
@@ -281,8 +287,14 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
     };
     heading(false);
     reserveLines(out, r, data, 3, print ? 3 : 0, static_cast<std::size_t>(SummaryMembersPerPage));
+    // Each member's two lines are made in file order into one text, end to end, and copied into
+    // the report in name order: a string of its own per line would be allocated in file order and
+    // then read and freed in name order, all over memory at a large club.
+    std::string made;
+    made.reserve((r.scope == ReportScope::Single ? 1 : data.memberIndex.byName.size()) * 160);
     struct MemberLines {
-        std::string names, figures;
+        std::size_t at;
+        std::uint32_t names, figures;  // lengths of the two lines at `at` in `made`
     };
     auto members = selectedInNameOrder(r, data, [&](const core::MemberRecord& mem) {
         const Figures f = figuresOf(mem, r.holes);
@@ -321,19 +333,23 @@ Report handicapSummary(const ReportRequest& r, core::ClubData& data, const core:
         } else {
             hcap = report::whole(f.storedCourseHandicap, 2) + "/  /  ";
         }
-        return MemberLines{std::move(names),
-                           m + "   ESC:" + escField(f.esc, whs) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
-                               report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
-                               indexField(mem, f.shownIndex, 4, whs, r.holes == 9) + " " +
-                               indexField(mem, f.regularIndex, 4, whs, r.holes == 9) + " HCAP: " + hcap};
+        const std::size_t at = made.size();
+        made += names;
+        made += m + "   ESC:" + escField(f.esc, whs) + " AVG/PTT: " + report::whole(f.avgScore, 3) + "/" +
+                report::whole(f.avgPutts, 2) + " GAMES: " + report::whole(f.games, 3) + f.indexLabel +
+                indexField(mem, f.shownIndex, 4, whs, r.holes == 9) + " " +
+                indexField(mem, f.regularIndex, 4, whs, r.holes == 9) + " HCAP: " + hcap;
+        return MemberLines{at, static_cast<std::uint32_t>(names.size()),
+                           static_cast<std::uint32_t>(made.size() - at - names.size())};
     });
     int listed = 0;
-    for (auto& member : members) {
+    const std::string_view madeText(made);
+    for (const auto& member : members) {
         if (!member) continue;
         if (print && listed > 0 && listed % SummaryMembersPerPage == 0) heading(true);
         ++listed;
-        out.add(std::move(member->names));
-        out.add(std::move(member->figures));
+        out.add(std::string(madeText.substr(member->at, member->names)));
+        out.add(std::string(madeText.substr(member->at + member->names, member->figures)));
         out.add("");
     }
     if (print && single && listed > 0) certification(out, r.holes, handicap::rulesOf(data.settings));

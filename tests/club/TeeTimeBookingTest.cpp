@@ -94,7 +94,8 @@ TEST(ReservationSheet, EveryBookingShowsOnExactlyOneRowOnDrawDaysToo) {
             std::vector<DayBooking> day;
             int n = 0;
             for (std::size_t i = 0; i < slots.size(); i += 3) {
-                day.push_back(booking(++n, slots[i], 4, 100 + n));
+                ++n;
+                day.push_back(booking(n, slots[i], 4, 100 + n));
                 day.back().record.DrawKey = static_cast<std::int16_t>((n * 37) % 11);
             }
             day.push_back(booking(++n, slots[6], 2, 500));
