@@ -144,7 +144,9 @@ TEST(BackupFiles, RestoreFromAFolderLackingAFileRestoresNothingAndSaysWhichFile)
     EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"This will overprint your current files!",
                                                          "memix.txt Missing! Nothing Restored."}));
     for (const auto& entry : std::filesystem::directory_iterator(club.dir.path()))
-        if (entry.is_regular_file()) EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();  // no staged copy left
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();  // no staged copy left
+        }
     EXPECT_TRUE(club.data.members.isOpen());
     EXPECT_EQ(club.data.members.count(), 3);
     EXPECT_EQ(club.data.findMember(120), 2);

@@ -357,7 +357,9 @@ TEST_F(Membership, UnderTheWorldHandicapSystemANewMemberHoldsTheTypedIndex) {
         for (int i = 0; i < core::HistorySlots; ++i) {
             const auto at = static_cast<std::size_t>(i);
             EXPECT_EQ(m.Score[at], i < c.rounds ? c.score : 0) << i;
-            if (i < c.rounds) EXPECT_FLOAT_EQ(m.Differential[at], c.differential) << i;
+            if (i < c.rounds) {
+                EXPECT_FLOAT_EQ(m.Differential[at], c.differential) << i;
+            }
         }
     }
 }

@@ -112,7 +112,9 @@ TEST(ReservationSheet, EveryBookingShowsOnExactlyOneRowOnDrawDaysToo) {
                 // Drawn in DrawKey order onto consecutive slot times.
                 for (std::size_t i = 0; i < sheet.active.size(); ++i) {
                     EXPECT_EQ(sheet.active[i].record.TeeTime, slots[i]);
-                    if (i > 0) EXPECT_LE(sheet.active[i - 1].record.DrawKey, sheet.active[i].record.DrawKey);
+                    if (i > 0) {
+                        EXPECT_LE(sheet.active[i - 1].record.DrawKey, sheet.active[i].record.DrawKey);
+                    }
                 }
                 // Then the one free slot where the next party books.
                 ASSERT_EQ(sheet.rows.size(), sheet.active.size() + 1);
