@@ -66,7 +66,14 @@ bool blankRow(const core::CsvTable& table, const core::CsvRow& row) {
     return true;
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
+}
 
 // A byte the member file's text cannot stand for a character: the controls, and the five codes
 // Windows-1252 leaves undefined (which a file of that encoding cannot mean as anything).
@@ -78,17 +85,31 @@ bool controlByte(unsigned char b) {
 // spaces, blanks at either end go, letters are upper case. Refused (a reason added) when the text
 // holds a character the member file cannot hold or is longer than the field.
 std::string recordText(std::string_view utf8, ImportField field, std::size_t width, std::vector<std::string>& reasons) {
-    std::string flat;
-    flat.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-        flat += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    // Most cells are printable ASCII on one line: stored upper case as they stand, in one pass.
+    if (utf8.size() <= width &&
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        const std::string_view text = trimmedView(utf8);
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
     }
-    flat = trimmed(flat);
+    // A cell of several lines is made one line first.
+    std::string flat;
+    std::string_view text = utf8;
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; })) {
+        flat.reserve(utf8.size());
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const char c = utf8[i];
+            if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+            flat += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+        }
+        text = flat;
+    }
+    text = trimmedView(text);
     const char* name = importFieldName(field);
     std::string bytes, bad;
-    if (!core::utf8To1252(flat, bytes, bad)) {
+    if (!core::utf8To1252(text, bytes, bad)) {
         reasons.push_back(std::string(name) + " holds " + quoted(bad) + ", a character the member file cannot hold");
         return {};
     }
@@ -222,6 +243,29 @@ private:
     int free_ = 0;
 };
 
+// A Member No cell: the number (0 when there is none or it is refused) and why it is refused.
+struct GivenNumber {
+    int number = 0;
+    std::string reason;
+};
+GivenNumber givenNumber(std::string_view cell) {
+    GivenNumber out;
+    if (cell.empty()) return out;
+    if (cell.find_first_not_of("0123456789") != std::string_view::npos) {
+        out.reason = "Member No " + quoted(cell) + " is not a number";
+        return out;
+    }
+    const std::string_view digits = cell.substr(std::min(cell.find_first_not_of('0'), cell.size()));
+    int number = 0;
+    for (char d : digits.substr(0, 6)) number = number * 10 + (d - '0');
+    if (digits.empty() || digits.size() > 5 || number > core::MaxRecords) {
+        out.reason = "Member No " + std::string(cell) + " is out of range (1 to 32767)";
+        return out;
+    }
+    out.number = number;
+    return out;
+}
+
 std::string linesText(const std::vector<int>& lines) {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? ", " : "") + std::to_string(lines[i]);
@@ -298,39 +342,67 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         return plan;
     }
     const bool drawCodes = data.settings.CodeSelection.bytes[0] == 'A';
-
-    std::vector<Candidate> candidates;
     const auto& rows = file.table.rows;
-    candidates.reserve(rows.size());
-    for (std::size_t r = static_cast<std::size_t>(file.headerRow) + 1; r < rows.size(); ++r) {
+    const std::size_t firstRow = static_cast<std::size_t>(file.headerRow) + 1;
+    auto cellOf = [&](const core::CsvRow& row, ImportField f) {
+        const int c = columnOf(columns, f);
+        return c < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(c)));
+    };
+
+    // Numbers first: each must be free in the club and given once in the file, which only the whole
+    // file tells. The lines that share a number are gathered for the numbers given more than once.
+    std::vector<std::uint16_t> given(static_cast<std::size_t>(core::MaxRecords) + 1, 0);
+    for (std::size_t r = firstRow; r < rows.size(); ++r) {
+        if (blankRow(file.table, rows[r])) continue;
+        if (const GivenNumber n = givenNumber(cellOf(rows[r], ImportField::Number)); n.number > 0) {
+            auto& times = given[static_cast<std::size_t>(n.number)];
+            if (times < 2) ++times;
+        }
+    }
+    std::map<int, std::vector<int>> sharedLines;
+    for (std::size_t r = firstRow; r < rows.size(); ++r) {
+        if (blankRow(file.table, rows[r])) continue;
+        const GivenNumber n = givenNumber(cellOf(rows[r], ImportField::Number));
+        if (n.number > 0 && given[static_cast<std::size_t>(n.number)] > 1) sharedLines[n.number].push_back(rows[r].line);
+    }
+    std::vector<bool> used(static_cast<std::size_t>(core::MaxRecords) + 1, false);
+    for (const auto& entry : data.memberIndex.byNumber)
+        if (entry.memberNumber > 0) used[static_cast<std::size_t>(entry.memberNumber)] = true;
+    // Codes are drawn around every number taken so far, those of refused lines included.
+    std::vector<bool> taken = used;
+    for (int n = 1; n <= core::MaxRecords; ++n)
+        if (given[static_cast<std::size_t>(n)]) taken[static_cast<std::size_t>(n)] = true;
+
+    const core::CourseRecord home = handicap::homeCourse(data.courses);
+    const handicap::Rules rules = handicap::rulesOf(data.settings);
+    const std::size_t lines = rows.size() > firstRow ? rows.size() - firstRow : 0;
+    plan.members.reserve(lines);
+    plan.images.reserve(lines * core::MemberRecord::RecordSize);
+    core::preferLargePages(plan.images.data(), plan.images.capacity());
+    std::optional<CodeDraw> draw;
+    int room = core::MaxRecords - data.members.count();
+
+    // Then each line in turn, checked and, when nothing is wrong with it, encoded where its record
+    // goes: nothing of a line is kept but its record or its reasons.
+    Candidate c;
+    for (std::size_t r = firstRow; r < rows.size(); ++r) {
         const core::CsvRow& row = rows[r];
-        auto cell = [&](ImportField f) {
-            const int c = columnOf(columns, f);
-            return c < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(c)));
-        };
+        auto cell = [&](ImportField f) { return cellOf(row, f); };
         if (blankRow(file.table, row)) {
             ++plan.skipped;
             continue;
         }
-        Candidate c;
         c.line = row.line;
+        c.reasons.clear();
+        c.index.reset();
         auto& why = c.reasons;
         if (row.unterminated) why.push_back("the file ends inside a quoted field that begins on this line");
 
-        const std::string number(cell(ImportField::Number));
-        if (number.empty()) {
-            if (!drawCodes) why.push_back("no Member No");
-        } else if (number.find_first_not_of("0123456789") != std::string::npos) {
-            why.push_back("Member No " + quoted(number) + " is not a number");
-        } else {
-            const std::string digits = number.substr(std::min(number.find_first_not_of('0'), number.size()));
-            if (digits.empty() || digits.size() > 5 || std::stol(digits) > core::MaxRecords) {
-                why.push_back("Member No " + number + " is out of range (1 to 32767)");
-            } else {
-                c.number = static_cast<int>(std::stol(digits));
-                c.numberGiven = true;
-            }
-        }
+        const GivenNumber number = givenNumber(cell(ImportField::Number));
+        c.number = number.number;
+        c.numberGiven = number.number > 0;
+        if (!number.reason.empty()) why.push_back(number.reason);
+        else if (!c.numberGiven && !drawCodes) why.push_back("no Member No");
 
         MemberEntries& e = c.entries;
         using R = core::MemberRecord;
@@ -349,16 +421,17 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
 
         const std::string sexText(cell(ImportField::Sex));
         const std::string classText(cell(ImportField::Class));
-        std::optional<int> sex = sexText.empty() ? std::optional<int>() : sexOf(sexText);
-        std::optional<int> cls = classText.empty() ? std::optional<int>() : classOf(classText);
-        if (!sexText.empty() && !sex) why.push_back("unknown Sex " + quoted(sexText));
-        if (!classText.empty() && !cls) why.push_back("unknown Class " + quoted(classText));
+        // -1: not given (or not known, which refuses the line).
+        const int sex = sexText.empty() ? -1 : sexOf(sexText).value_or(-1);
+        const int cls = classText.empty() ? -1 : classOf(classText).value_or(-1);
+        if (!sexText.empty() && sex < 0) why.push_back("unknown Sex " + quoted(sexText));
+        if (!classText.empty() && cls < 0) why.push_back("unknown Class " + quoted(classText));
         // A missing sex follows a ladies' class, a missing class the sex; with neither, a man of MEN
         // as the membership screen starts.
-        e.sex = sex ? *sex : (cls && *cls == 1 ? 1 : 0);
-        e.classCode = cls ? *cls : (e.sex == 1 ? 1 : 0);
+        e.sex = sex >= 0 ? sex : (cls == 1 ? 1 : 0);
+        e.classCode = cls >= 0 ? cls : (e.sex == 1 ? 1 : 0);
 
-        const std::string leagues(cell(ImportField::Leagues));
+        const std::string_view leagues = cell(ImportField::Leagues);
         std::string letters;
         bool leaguesOk = true;
         for (char ch : leagues) {
@@ -367,6 +440,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
             if (up < 'A' || up > 'Z') leaguesOk = false;
             letters += up;
         }
+        e.leagues = {' ', ' ', ' '};
         if (!leaguesOk || letters.size() > LeagueCellCount) {
             why.push_back("Leagues " + quoted(leagues) + ": at most three letters A to Z");
         } else {
@@ -383,47 +457,26 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         } else if (!noIndex) {
             c.index = core::roundTenths(*index);
         }
-        candidates.push_back(std::move(c));
-    }
 
-    // Numbers: each must be free in the club and given once in the file.
-    std::vector<bool> used(static_cast<std::size_t>(core::MaxRecords) + 1, false);
-    for (const auto& entry : data.memberIndex.byNumber)
-        if (entry.memberNumber > 0) used[static_cast<std::size_t>(entry.memberNumber)] = true;
-    std::map<int, std::vector<int>> linesOf;
-    for (const Candidate& c : candidates)
-        if (c.numberGiven) linesOf[c.number].push_back(c.line);
-    for (Candidate& c : candidates) {
-        if (!c.numberGiven) continue;
-        if (used[static_cast<std::size_t>(c.number)]) c.reasons.push_back("Member No " + std::to_string(c.number) + " is in use");
-        const auto& lines = linesOf[c.number];
-        if (lines.size() > 1)
-            c.reasons.push_back("Member No " + std::to_string(c.number) + " is given more than once (lines " +
-                                linesText(lines) + ")");
-    }
-    for (const auto& [number, lines] : linesOf) used[static_cast<std::size_t>(number)] = true;
-
-    const core::CourseRecord home = handicap::homeCourse(data.courses);
-    const handicap::Rules rules = handicap::rulesOf(data.settings);
-    plan.members.reserve(candidates.size());
-    plan.images.reserve(candidates.size() * core::MemberRecord::RecordSize);
-    core::preferLargePages(plan.images.data(), plan.images.capacity());
-    std::optional<CodeDraw> draw;
-    int room = core::MaxRecords - data.members.count();
-    for (Candidate& c : candidates) {
-        if (c.reasons.empty() && room <= 0) c.reasons.push_back("the member file is full (32767 members)");
+        if (c.numberGiven) {
+            if (used[static_cast<std::size_t>(c.number)]) why.push_back("Member No " + std::to_string(c.number) + " is in use");
+            if (const auto shared = sharedLines.find(c.number); shared != sharedLines.end())
+                why.push_back("Member No " + std::to_string(c.number) + " is given more than once (lines " +
+                              linesText(shared->second) + ")");
+        }
+        if (why.empty() && room <= 0) why.push_back("the member file is full (32767 members)");
         bool drawn = false;
-        if (c.reasons.empty() && !c.numberGiven) {
-            if (!draw) draw.emplace(data.settings.codeDigits(), used);
+        if (why.empty() && !c.numberGiven) {
+            if (!draw) draw.emplace(data.settings.codeDigits(), taken);
             if (auto code = draw->next(random)) {
                 c.number = *code;
                 drawn = true;
             } else {
-                c.reasons.push_back("no member code is left to draw");
+                why.push_back("no member code is left to draw");
             }
         }
-        if (!c.reasons.empty()) {
-            plan.refused.push_back({c.line, std::move(c.reasons)});
+        if (!why.empty()) {
+            plan.refused.push_back({c.line, std::move(why)});
             continue;
         }
         --room;

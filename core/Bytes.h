@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace core {
 
@@ -109,7 +110,17 @@ public:
     template <std::size_t N>
     void operator()(const RawBytes<N>& r) { std::memcpy(p_, r.bytes.data(), N); p_ += N; }
     template <typename T, std::size_t N>
-    void operator()(const std::array<T, N>& a) { for (const auto& e : a) (*this)(e); }
+    void operator()(const std::array<T, N>& a) {
+        // A run of numbers is stored as this machine holds it when the machine is little-endian:
+        // one copy instead of a store per byte (a member's history is hundreds of numbers).
+        if constexpr (std::endian::native == std::endian::little && std::is_arithmetic_v<T>) {
+            static_assert(sizeof a == N * sizeof(T));
+            std::memcpy(p_, a.data(), sizeof a);
+            p_ += sizeof a;
+        } else {
+            for (const auto& e : a) (*this)(e);
+        }
+    }
     const std::uint8_t* position() const { return p_; }
 
 private:

@@ -131,7 +131,7 @@ char separatorOf(std::string_view text) {
 }
 
 // Blanks libcsv trims around an unquoted field: spaces, and tabs unless they separate the fields.
-int isSpace(unsigned char c) { return c == ' ' || c == '\t'; }
+// libcsv's own test (without a function to call per character) takes both spaces and tabs.
 int isSpaceNotTab(unsigned char c) { return c == ' '; }
 
 struct Collector {
@@ -210,7 +210,7 @@ CsvTable readCsv(std::string_view bytes) {
         return table;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(table.separator));
-    csv_set_space_func(&parser, table.separator == '\t' ? isSpaceNotTab : isSpace);
+    if (table.separator == '\t') csv_set_space_func(&parser, isSpaceNotTab);
     Collector collector{&table, 0, 0, 0, false};
     // The fields take at most what the file holds, and there are fewer fields than bytes.
     table.text.reserve(text.size());

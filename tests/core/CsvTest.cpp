@@ -87,6 +87,17 @@ TEST(CsvRead, SeparatorFromTheHeaderLine) {
     }
 }
 
+TEST(CsvRead, BlanksAroundAnUnquotedFieldGoButThoseInsideQuotesStay) {
+    // Spaces and tabs padding a cell are the spreadsheet's layout, not the member's text; a tab
+    // that separates the fields is no padding.
+    const core::CsvTable commas = readCsv("a,b,c\n \t1 , \tSmith\t ,\" Jo \"\n");
+    ASSERT_EQ(commas.rows.size(), 2u);
+    EXPECT_EQ(fields(commas, 1), (std::vector<std::string>{"1", "Smith", " Jo "}));
+    const core::CsvTable tabs = readCsv("a\tb\tc\n 1 \t\t Smith \n");
+    ASSERT_EQ(tabs.rows.size(), 2u);
+    EXPECT_EQ(fields(tabs, 1), (std::vector<std::string>{"1", "", "Smith"}));
+}
+
 TEST(CsvRead, FileEndingInsideQuotesMarksTheRow) {
     const core::CsvTable t = readCsv("a,b\n1,\"open\n2,x\n");
     ASSERT_EQ(t.rows.size(), 2u);
