@@ -1,7 +1,5 @@
 #include "report/LabelSheet.h"
 
-#include <algorithm>
-
 #include "report/Fields.h"
 
 namespace report {
@@ -16,12 +14,13 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
     std::vector<Line> out;
     const int across = stock.across == 2 ? 2 : 1;
     const int blanks = stock.labelLines > stock.textLines ? stock.labelLines - stock.textLines : 0;
-    const int height = std::max(stock.labelLines, stock.textLines);
     int row = 0;
     int current = stock.firstPageLine;  // the line the next row starts on
     for (std::size_t first = 0; first < labels.size(); first += static_cast<std::size_t>(across), ++row) {
         const bool sheetStart = stock.rowsPerPage > 0 && row % stock.rowsPerPage == 0;
-        const bool rollFull = stock.rowsPerPage <= 0 && current + height > stock.pageLines;
+        // A label fits when its printed lines do; the blank lines after it are only the gap to the
+        // next label, and a gap that would run past the page end is left out.
+        const bool rollFull = stock.rowsPerPage <= 0 && current + stock.textLines > stock.pageLines;
         const bool pageStart = row == 0 || sheetStart || rollFull;
         if (row > 0 && pageStart) current = stock.nextPageLine;
         for (int t = 0; t < stock.textLines; ++t) {
@@ -47,7 +46,7 @@ std::vector<Line> labelLines(const std::vector<std::vector<std::string>>& labels
         const bool lastOnSheet =
             !stock.gapAfterLastRowOfSheet && stock.rowsPerPage > 0 && (row + 1) % stock.rowsPerPage == 0;
         if (!lastOnSheet)
-            for (int b = 0; b < blanks; ++b, ++current) out.push_back({});
+            for (int b = 0; b < blanks && current < stock.pageLines; ++b, ++current) out.push_back({});
     }
     return out;
 }

@@ -473,22 +473,26 @@ TEST_F(ReportsFixture, SingleMemberWithoutALastNameIsNeitherListedNorLabelled) {
     }
 }
 
-// Every label on its page whole: its name line and the three lines after it on one page.
-void expectWholeLabels(const report::Report& rep, int size) {
+// Every label on its page whole: its name line and the three lines after it on one page; all
+// `labels` of them there, and every page starting with a label.
+void expectWholeLabels(const report::Report& rep, int size, int labels) {
     const auto pages = report::paginate(rep);
     int names = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const auto& page = pages[p];
+        ASSERT_FALSE(page.empty()) << "size " << size << " page " << p;
+        EXPECT_NE(page.front().line.text.find("PAT "), std::string::npos) << "size " << size << " page " << p;
         for (std::size_t i = 0; i < page.size(); ++i) {
-            if (page[i].line.text.find("PAT ") == std::string::npos) continue;
-            ++names;
+            const std::string& text = page[i].line.text;
+            if (text.find("PAT ") == std::string::npos) continue;
+            for (std::size_t at = text.find("PAT "); at != std::string::npos; at = text.find("PAT ", at + 1)) ++names;
             ASSERT_LT(i + 3, page.size()) << "size " << size << " page " << p;
             EXPECT_EQ(page[i + 3].y, page[i].y + 3) << "size " << size << " page " << p;
             EXPECT_NE(page[i + 3].line.text.find("12345"), std::string::npos) << "size " << size << " page " << p;
             EXPECT_LE(page[i].y + 4, rep.rules.pageLines) << "size " << size << " page " << p;
         }
     }
-    EXPECT_GT(names, 0);
+    EXPECT_EQ(names, labels) << "size " << size;
 }
 
 TEST_F(ReportsFixture, NoLabelIsSplitAcrossTwoPagesOnAnyStock) {
@@ -497,16 +501,18 @@ TEST_F(ReportsFixture, NoLabelIsSplitAcrossTwoPagesOnAnyStock) {
     r.classIndex = AllClasses;
     for (int size = 0; size < LabelSizeCount; ++size) {
         r.labelSize = size;
-        expectWholeLabels(run(r), size);
+        expectWholeLabels(run(r), size, 45);
     }
     // 1.5-inch continuous labels from line 3: seven to the first page (the eighth would start at
-    // line 59), and seven to each later page from its top.
+    // line 59), and eight to each later page from its top (the eighth's lines 56 to 59).
     r.labelSize = 5;
     const auto pages = report::paginate(run(r));
-    ASSERT_GE(pages.size(), 2u);
+    ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(pages[0].back().y, 3 + 7 * 8 - 1);
     EXPECT_EQ(pages[1].front().y, 0);
     EXPECT_EQ(pages[1].front().line.text, "   PAT N107");
+    EXPECT_EQ(pages[1].back().y, 59);
+    EXPECT_EQ(pages[2].front().line.text, "   PAT N115");
 }
 
 TEST_F(ReportsFixture, LabelStocksSetTheirHeightsPagesAndContinuousForm) {
@@ -518,13 +524,16 @@ TEST_F(ReportsFixture, LabelStocksSetTheirHeightsPagesAndContinuousForm) {
         std::size_t pages;
         int firstY, laterY;
         std::size_t linesPerLabel;
+        std::size_t gapsLeftOut;  // blank lines after a label that ends on a page's last line
     };
-    for (const Case& c : {Case{0, 2, 3, 0, 5}, Case{1, 3, 2, 2, 7}, Case{2, 3, 3, 0, 8}, Case{3, 3, 3, 0, 5},
-                          Case{4, 4, 3, 0, 7}, Case{5, 5, 3, 0, 8}}) {
+    // Continuous 1.33": 8 labels on the first page (from line 3), then 9 (0 to 56, the ninth's
+    // lines end at 59 and its 3 blanks are left out). 1.5": 7, then 8 (the eighth from 56).
+    for (const Case& c : {Case{0, 2, 3, 0, 5, 0}, Case{1, 3, 2, 2, 7, 0}, Case{2, 3, 3, 0, 8, 0},
+                          Case{3, 3, 3, 0, 5, 0}, Case{4, 4, 3, 0, 7, 2 * 3}, Case{5, 4, 3, 0, 8, 2 * 4}}) {
         r.labelSize = c.size;
         const auto rep = run(r);
         const std::size_t labelsAcross = c.size < 3 ? 2 : 1;
-        EXPECT_EQ(rep.lines.size(), 30 / labelsAcross * c.linesPerLabel) << c.size;
+        EXPECT_EQ(rep.lines.size(), 30 / labelsAcross * c.linesPerLabel - c.gapsLeftOut) << c.size;
         const auto pages = report::paginate(rep);
         EXPECT_EQ(pages.size(), c.pages) << c.size;
         EXPECT_EQ(pages[0].front().y, c.firstY) << c.size;

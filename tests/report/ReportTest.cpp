@@ -138,8 +138,8 @@ TEST(Labels, SheetsBreakAfterTheirRowsAndARollBeforeALabelThatWouldNotFit) {
     EXPECT_EQ(cont[6].text, "   NAME 2");
     EXPECT_FALSE(cont[6].newPage);
 
-    // Ten labels of six lines from line 3: nine end at line 56, the tenth would run to 62 and
-    // starts the next page whole.
+    // Ten labels of six lines from line 3: nine end at line 56, the tenth's four lines would run
+    // to 60 and it starts the next page whole.
     Report rolled;
     rolled.rules = report::labelPageRules(roll);
     rolled.lines = report::labelLines(labels(10), roll);
@@ -149,6 +149,24 @@ TEST(Labels, SheetsBreakAfterTheirRowsAndARollBeforeALabelThatWouldNotFit) {
     EXPECT_EQ(rollPages[1].front().y, 0);
     EXPECT_EQ(rollPages[1].front().line.text, "   NAME 10");
     EXPECT_EQ(rollPages[1].size(), 6u);
+
+    // Labels of eight lines from the top: the eighth's four lines end on the page's last line, so
+    // the page holds eight; the gap after it is not printed, and no page of blank lines follows.
+    report::LabelStock tall{1, 4, 8, 0, 0, 0, 32, 0};
+    Report tallRoll;
+    tallRoll.rules = report::labelPageRules(tall);
+    tallRoll.lines = report::labelLines(labels(17), tall);
+    const auto tallPages = report::paginate(tallRoll);
+    ASSERT_EQ(tallPages.size(), 3u);
+    for (std::size_t p = 0; p < 2; ++p) {
+        ASSERT_EQ(tallPages[p].size(), 8u * 8 - 4) << p;
+        EXPECT_EQ(tallPages[p].front().y, 0) << p;
+        EXPECT_EQ(tallPages[p][7 * 8].line.text, "   NAME " + std::to_string(8 * p + 8)) << p;
+        EXPECT_EQ(tallPages[p][7 * 8].y, 56) << p;
+        EXPECT_EQ(tallPages[p].back().y, 59) << p;
+    }
+    EXPECT_EQ(tallPages[2].front().line.text, "   NAME 17");
+    EXPECT_EQ(tallPages[2].front().y, 0);
 }
 
 }  // namespace

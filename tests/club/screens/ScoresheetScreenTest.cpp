@@ -119,6 +119,20 @@ struct ScoresheetScreenTest : ::testing::Test, testing_support::ClubFixture {
 
 // ---- display uses ------------------------------------------------------------------------------
 
+// A member who never entered putts averages 0 putts: the panel shows the score and blanks, not
+// "90/ 0"; a member with putts shows them.
+TEST_F(ScoresheetScreenTest, ZeroAveragePuttsShowAsBlanks) {
+    MemberRecord m = member(101, "JOHN", "SMITH", fiveRounds());
+    m.AvgScore18 = 90;
+    m.AvgPutts18 = 0;
+    m.AvgScore9 = 45;
+    m.AvgPutts9 = 7;
+    setCurrent(addMember(m));
+    open(ScoresheetUse::Display);
+    EXPECT_EQ(shown("averages18Panel"), " 90/  ");
+    EXPECT_EQ(shown("averages9Panel"), " 45/ 7");
+}
+
 TEST_F(ScoresheetScreenTest, DisplayShowsTheMemberFiguresGridAndRingerboard) {
     MemberRecord m = member(101, "JOHN", "SMITH", fiveRounds());
     m.ClassCode = 3;
