@@ -60,13 +60,11 @@ int differentialsAveraged(int rounds) {
     return std::min(rounds, MaxRoundsAveraged) - 10;  // 17: 7, ..., 20: 10
 }
 
-BestAverage bestDifferentialAverage(const core::MemberRecord& m, Kind kind, bool skipZeroDifferentials) {
+BestAverage bestDifferentialAverage(const core::MemberRecord& m, Kind kind) {
     std::vector<double> d;
     for (int i = 0; i < core::HistorySlots && static_cast<int>(d.size()) < MaxRoundsAveraged; ++i) {
         if (m.Score[at(i)] == 0 || !ofKind(m, i, kind)) continue;
-        double v = finiteOrZero(m.Differential[at(i)]);
-        if (skipZeroDifferentials && v == 0) continue;
-        d.push_back(v);
+        d.push_back(finiteOrZero(m.Differential[at(i)]));
     }
     std::sort(d.begin(), d.end());
     BestAverage out;
@@ -286,7 +284,7 @@ void recalculate(core::MemberRecord& m, const core::CourseRecord& home, Kind kin
 
     // Both programs collect a round by its Score: a round played exactly to the rating (0.0)
     // counts, so a member's index does not depend on which program recalculated last.
-    BestAverage average = bestDifferentialAverage(m, kind, false);
+    BestAverage average = bestDifferentialAverage(m, kind);
     indexOf(m, kind) = indexFromAverage(average.tenTimesAverage);
     if (tournamentProgram) capIndex(m, kind);
 

@@ -22,10 +22,10 @@ struct BestAverage {
     int averaged = 0;             // the lowest m of them averaged
     float tenTimesAverage = 0;    // A = 10 x their average, held as a float; 0 without an average
 };
-// The differentials of the first 20 rounds of the kind (Score not 0), newest first. With
-// skipZeroDifferentials a differential of exactly 0 is passed over; the recalculation of both
-// programs counts it.
-BestAverage bestDifferentialAverage(const core::MemberRecord& m, Kind kind, bool skipZeroDifferentials);
+// The differentials of the first 20 rounds of the kind, newest first. A round is there by its
+// Score (not 0), in both programs: a differential of exactly 0 (a round played to the rating)
+// counts like any other.
+BestAverage bestDifferentialAverage(const core::MemberRecord& m, Kind kind);
 
 // floor(A x 0.96) / 10: 96 percent of the average, truncated to one decimal.
 float indexFromAverage(float tenTimesAverage);

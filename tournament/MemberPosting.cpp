@@ -221,9 +221,10 @@ MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& pl
         out.kind = handicap::Kind::Nine;
     }
     out.differential = handicap::storedDifferential(round.differential);
-    // The club program's recalculation: the new index comes with the course handicap and the
-    // averages that go with it, so the scoresheet never shows a half-updated member.
-    handicap::recalculate(m, home, out.kind, rules, today);
+    // The club program's recalculation, under the club's rules: the new index comes with the
+    // course handicap, ESC value and averages that go with it, so the scoresheet never shows a
+    // half-updated member and the club's next posting reads an ESC value in its own terms.
+    handicap::recalculate(m, home, out.kind, choices.clubRules.value_or(rules), today);
     out.outcome = MemberPostOutcome::Posted;
     return out;
 }
@@ -234,6 +235,18 @@ core::CourseRecord clubHomeCourse(const std::string& membersPath) {
     core::RecordFile<core::CourseRecord> courses;
     if (courses.open(path) != 0) return core::CourseRecord{};
     return handicap::homeCourse(courses);
+}
+
+std::optional<handicap::Rules> clubRules(const std::string& programFolder, const std::string& membersPath) {
+    for (const std::string& folder : {programFolder, membersPath.empty() ? std::string() : core::folderOf(membersPath)}) {
+        const std::string path = folder + core::SettingsFileName;
+        if (folder.empty() || !core::fileExists(path)) continue;
+        core::RecordFile<core::SettingsRecord> settings;
+        if (settings.open(path) != 0) continue;
+        if (const std::optional<core::SettingsRecord> club = settings.read(1))
+            return handicap::rulesOf(*club);
+    }
+    return std::nullopt;
 }
 
 PostedState postedState(const TournamentData& data) {
@@ -365,6 +378,7 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
         posted.pcc = rules == handicap::Rules::Whs && members.isOpen()
                          ? handicap::pccFor(core::folderOf(members.path()), core::dateKey(today), home.CourseId.str())
                          : 0;
+    if (!posted.clubRules) posted.clubRules = clubRules(data.folder(), members.isOpen() ? members.path() : std::string());
     // GrossScoreIndex order, built here from the records: the index kept in memory may not yet
     // hold players added since it was last rebuilt.
     std::vector<ScoreIndexEntry> order;

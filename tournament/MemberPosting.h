@@ -48,6 +48,11 @@ struct MemberUpdateChoices {
     // World Handicap System: the day's PCC. Unset, the update reads the club's PCC book for the day
     // at the club's home course, where the rounds are played.
     std::optional<int> pcc;
+    // The rules the club program recalculates its members under. The round is posted under the
+    // tournament's rules, but the recalculation that follows is the club's, so the ESC values and
+    // course handicaps the club program reads next are in its own terms. Unset: the update reads
+    // the club's settings (clubRules); not found there, the tournament's rules serve.
+    std::optional<handicap::Rules> clubRules;
 };
 
 // A part of the attached setting (0 front, 1 back, 2 the 18 holes) as the World Handicap System
@@ -96,6 +101,11 @@ MemberPost postToMember(const core::MemberRecord& member, const PlayerRecord& pl
 // The club's home course (course record 1 of courses.txt beside the member file), or a blank
 // course when there is none.
 core::CourseRecord clubHomeCourse(const std::string& membersPath);
+
+// The rules of the club program's settings.txt: the one in this program's folder (where the club
+// program works when it starts this one), else the one beside the member file; nullopt when
+// neither is there.
+std::optional<handicap::Rules> clubRules(const std::string& programFolder, const std::string& membersPath);
 
 // Whether any player record is marked posted, and whether every player with a score is.
 struct PostedState {

@@ -211,6 +211,12 @@ core::PickList memberPickList(std::string_view typed, const core::MemberIndexes&
     return list;
 }
 
+int steppedLeague(int letter, bool up) {
+    if (letter < 0 || letter > 26) return 0;
+    if (up) return letter == 26 ? 0 : letter + 1;
+    return letter == 0 ? 1 : letter - 1;
+}
+
 LeagueAdd addLeague(TournamentData& data, const core::RecordFile<core::MemberRecord>& members, char league,
                     HoleSelector selector) {
     LeagueAdd result;

@@ -67,6 +67,10 @@ bool openMembers(const TournamentData& data, core::RecordFile<core::MemberRecord
 core::PickList memberPickList(std::string_view typed, const core::MemberIndexes& indexes,
                               const core::RecordFile<core::MemberRecord>& members);
 
+// The league letter after one step of its spin (0 blank, 1..26 A..Z): up from blank gives A and up
+// from Z blank; down from A gives blank and down from blank A.
+int steppedLeague(int letter, bool up);
+
 struct LeagueAdd {
     int added = 0;
     int skipped = 0;     // members already in the tournament

@@ -39,7 +39,7 @@ struct HoleNet {
 // The net value of one hole (1..18) with `strokes` played (0 = no score): strokes less strokes
 // received, 0 or less stored as 0. A hole without a score has no net value. On a hole without a
 // ranking a lady's hole has no net value and a man's hole gets no stroke; both warn.
-// `rankings` are LadyHcpHole for a lady (Sex 1), MenHcpHole otherwise.
+// `rankings` are LadyHcpHole for a lady (any Sex but 0, ladySex), MenHcpHole for a man.
 HoleNet holeNet(int strokes, int handicap, const HoleArray& rankings, int hole, bool lady,
                 PlusStrokes plus = PlusStrokes::OnHardest);
 

@@ -39,6 +39,11 @@ SpinPanel::SpinPanel(const QString& name, QWidget* parent) : QFrame(parent) {
 void SpinPanel::setText(const QString& text) { value_->setText(text); }
 QString SpinPanel::text() const { return value_->text(); }
 
+void SpinPanel::fitText(const QString& widest) {
+    value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(widest));
+    value_->setAlignment(Qt::AlignCenter);
+}
+
 void SpinPanel::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Plus) {
         emit stepped(true);

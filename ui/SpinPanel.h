@@ -15,6 +15,8 @@ public:
     SpinPanel(const QString& name, QWidget* parent = nullptr);
     void setText(const QString& text);
     QString text() const;
+    // Room for values no wider than `widest` (the panel is made for the widest results caption).
+    void fitText(const QString& widest);
     QToolButton* nextArrow() const { return next_; }
     QToolButton* previousArrow() const { return previous_; }
 

@@ -45,7 +45,7 @@ TEST(BestDifferentials, HowManyAreAveraged) {
 
 TEST(HandicapIndex, FiveRoundsAverageTheLowest) {
     core::MemberRecord m = memberWith(concat({rounds({10.4, 12.0, 15.3, 9.9, 11.1})}));
-    BestAverage a = bestDifferentialAverage(m, Kind::Eighteen, false);
+    BestAverage a = bestDifferentialAverage(m, Kind::Eighteen);
     EXPECT_EQ(a.rounds, 5);
     EXPECT_EQ(a.averaged, 1);
     EXPECT_EQ(a.tenTimesAverage, 99.0f);
@@ -61,7 +61,7 @@ TEST(HandicapIndex, TwentyRoundsWhoseTenLowestAverageTen) {
     // Older rounds beyond the most recent 20 do not count, however low.
     auto older = rounds({0.1, 0.1, 0.1, 0.1, 0.1});
     core::MemberRecord m = memberWith(concat({others, lowest, older}));
-    BestAverage a = bestDifferentialAverage(m, Kind::Eighteen, false);
+    BestAverage a = bestDifferentialAverage(m, Kind::Eighteen);
     EXPECT_EQ(a.rounds, 20);
     EXPECT_EQ(a.averaged, 10);
     EXPECT_EQ(a.tenTimesAverage, 100.0f);
@@ -140,7 +140,7 @@ TEST(Recalculation, ARoundInSlot39CountsForTheIndexAndAveragesButNotForCounts) {
     for (int i = 0; i < 35; ++i) r.push_back({5.0, "", 'N', 40});
     for (int i = 35; i < 40; ++i) r.push_back({10.0, "", ' ', i == 39 ? 100 : 80});
     core::MemberRecord m = memberWith(concat({r}));
-    EXPECT_EQ(bestDifferentialAverage(m, Kind::Eighteen, false).rounds, 5);
+    EXPECT_EQ(bestDifferentialAverage(m, Kind::Eighteen).rounds, 5);
     // A "T" mark in slot 39 is not seen, so the tournament index is left alone.
     m.ScoreFlag[39] = "T";
     m.Differential[39] = 1.0f;

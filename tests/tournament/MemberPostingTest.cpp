@@ -10,7 +10,9 @@
 #include "handicap/WhsMember.h"
 #include "core/Journal.h"
 #include "core/SafeFile.h"
+#include "core/SettingsRecord.h"
 #include "handicap/CourseHandicap.h"
+#include "handicap/Esc.h"
 #include "handicap/History.h"
 #include "handicap/PccBook.h"
 #include "handicap/Recalculation.h"
@@ -399,6 +401,42 @@ TEST_F(MemberUpdateTest, ASettingWithoutSlopesPostsNobodyAndMarksNoMember) {
     EXPECT_FALSE(marked(4));
     EXPECT_TRUE(marked(2));  // the guest has nothing to post anyway
     EXPECT_FALSE(postedState(data).allScoredMarked);
+}
+
+// A club on USGA rulings beside a tournament on RCGA rulings: the rounds are posted under the
+// tournament's rules, the recalculation after them is the club's (its settings.txt), so the ESC
+// value left for the club's next posting is a USGA one and the club's own recalculation of the
+// member changes nothing. Without the club's settings the tournament's rules serve throughout.
+TEST_F(MemberUpdateTest, TheRecalculationAfterPostingIsTheClubsUnderTheClubsRules) {
+    const core::MemberRecord original = memberAt(2);
+    ASSERT_FALSE(update().failed);
+    const core::MemberRecord byTournamentRules = memberAt(2);
+    ASSERT_EQ(byTournamentRules.Score[0], 90);
+    core::MemberRecord again = byTournamentRules;
+    handicap::recalculate(again, core::CourseRecord{}, handicap::Kind::Eighteen, Rules::Rcga, Today);
+    EXPECT_EQ(again.encode(), byTournamentRules.encode()) << "no club settings: the tournament's rules";
+
+    ASSERT_TRUE(members.write(2, original));
+    for (int r = 1; r <= data.playerCount(); ++r) {
+        PlayerRecord p = *data.readPlayer(r);
+        p.MemberPosted = " ";
+        ASSERT_TRUE(data.updatePlayer(r, p));
+    }
+    core::SettingsRecord club = core::SettingsRecord::blank();
+    club.UsgaRules = "Y";
+    ASSERT_TRUE(writeRecords<core::SettingsRecord>(dir.file("settings.txt"), {club}));
+    EXPECT_EQ(clubRules(data.folder(), members.path()), Rules::Usga);
+    ASSERT_FALSE(update().failed);
+    const core::MemberRecord posted = memberAt(2);
+    EXPECT_EQ(posted.Score[0], 90);
+    EXPECT_EQ(posted.Differential[0], byTournamentRules.Differential[0]) << "the round itself as the tournament posts it";
+    EXPECT_EQ(posted.HandicapIndex18, byTournamentRules.HandicapIndex18);
+    again = posted;
+    handicap::recalculate(again, core::CourseRecord{}, handicap::Kind::Eighteen, Rules::Usga, Today);
+    EXPECT_EQ(again.encode(), posted.encode()) << "the club's recalculation finds nothing to change";
+    EXPECT_EQ(posted.EscLimit18,
+              handicap::escValue(Rules::Usga, handicap::Kind::Eighteen, posted.CourseHandicap18, 13).value());
+    EXPECT_NE(posted.EscLimit18, byTournamentRules.EscLimit18) << "an RCGA value would mislead the USGA club";
 }
 
 TEST(SeasonTotals, AddingTwiceFillsTwoSlotsAndTheTwentySeventhIsRefused) {

@@ -126,6 +126,17 @@ TEST(PlayerFlights, AutoSetInAFieldOfPlusHandicapsKeepsTheTopLimitBelowZero) {
     }
 }
 
+// The league spin: blank, A..Z; up from Z and down from A give blank, down from blank gives A.
+TEST(PlayerLeagues, TheSpinStepsThroughBlankAndTheLetters) {
+    const struct {
+        int from;
+        bool up;
+        int to;
+    } steps[] = {{0, true, 1}, {1, true, 2}, {25, true, 26}, {26, true, 0}, {0, false, 1},
+                 {1, false, 0}, {2, false, 1}, {26, false, 25}, {27, true, 0}, {-1, false, 0}};
+    for (const auto& s : steps) EXPECT_EQ(steppedLeague(s.from, s.up), s.to) << s.from << (s.up ? " up" : " down");
+}
+
 TEST(PlayerMembers, IndexesLeaveOutUnnumberedMembersAndLinesCarryTheNumber) {
     TempDir dir;
     ASSERT_TRUE(writeRecords(dir.file("members.txt"),

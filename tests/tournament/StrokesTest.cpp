@@ -188,6 +188,21 @@ TEST(ScoreEntry, BoxLimitsAndCursor) {
         EXPECT_EQ(advanceAfterTyping(c.hole, c.value), c.advance) << "hole " << c.hole << " value " << c.value;
 }
 
+// TOT of a round with hole scores is their sum, however high and whatever was typed over it, so a
+// stored gross always equals its holes; a total typed alone is held to 0..200.
+TEST(ScoreEntry, TheTotalOfAHoleByHoleRoundIsItsHolesAndOnlyATotalAloneIsHeld) {
+    HoleArray front{};
+    for (std::size_t h = 0; h < 8; ++h) front[h] = 4;
+    const struct {
+        HoleArray holes;
+        int typed, total;
+    } cases[] = {
+        {all(12), 0, 216},   {all(12), 200, 216}, {all(19), 0, 342}, {front, 250, 32},
+        {HoleArray{}, 250, 200}, {HoleArray{}, -3, 0}, {HoleArray{}, 85, 85},
+    };
+    for (const auto& c : cases) EXPECT_EQ(roundTotal(c.holes, c.typed), c.total) << c.typed;
+}
+
 TEST(ScoreEntry, TotalOnlyNetAndClear) {
     int net = -1;
     EXPECT_TRUE(totalOnlyNet(HoleArray{}, 85, 12, net));

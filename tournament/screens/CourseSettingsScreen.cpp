@@ -259,8 +259,9 @@ void CourseSettingsScreen::newNameLeft() {
     editList_->setCurrentIndex(-1);
     chosen_ = 0;
     if (!copy_.hasEntries()) return;
-    if (ctx_.prompts.ask("Adding New Setting. Clear Entries?", core::PromptButtons::YesNo,
-                         core::PromptIcon::Question) == core::PromptAnswer::Yes)
+    // Yes empties every box typed so far: the question starts on No.
+    if (ctx_.prompts.ask("Adding New Setting. Clear Entries?", core::PromptButtons::YesNo, core::PromptIcon::Question,
+                         "Attention", core::PromptDefault::Second) == core::PromptAnswer::Yes)
         clearAll();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/PickList.h"
 #include "ui/PointerNote.h"
 #include "ui/Screen.h"
+#include "ui/SpinPanel.h"
 #include "ui/TextCodec.h"
 
 namespace tournament::screens {
@@ -239,22 +240,14 @@ QWidget* PlayersScreen::buildAddressPage() {
 QWidget* PlayersScreen::buildLeaguePage() {
     auto* page = new QGroupBox("Automatic League Entry");
     page->setObjectName("leagueFrame");
-    leaguePanel_ = new QLabel(page);
-    leaguePanel_->setObjectName("leaguePanel");
-    leaguePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // One letter in a box of one text line: not stretched to the height of the page.
-    leaguePanel_->setAlignment(Qt::AlignCenter);
-    leaguePanel_->setFixedSize(leaguePanel_->fontMetrics().horizontalAdvance("WW") + 12,
-                               leaguePanel_->fontMetrics().height() + 8);
-    leagueSpin_ = new QSpinBox(page);
-    leagueSpin_->setObjectName("leagueSpin");
-    leagueSpin_->setRange(0, 26);  // blank, A..Z
-    leagueSpin_->setWrapping(true);
-    leagueSpin_->setFixedWidth(20 + leagueSpin_->fontMetrics().horizontalAdvance("00"));
-    leagueSpin_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    leagueSpin_->setStyleSheet("QSpinBox { color: transparent; }");
-    connect(leagueSpin_, &QSpinBox::valueChanged, this,
-            [this](int v) { leaguePanel_->setText(v == 0 ? QString() : QString(QChar('A' + v - 1))); });
+    // The letter in a panel of one text line with its arrows beside it, as wide as one letter.
+    leaguePanel_ = new ui::SpinPanel("leaguePanel", page);
+    leaguePanel_->fitText("WW");
+    leaguePanel_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(leaguePanel_, &ui::SpinPanel::stepped, this, [this](bool up) {
+        league_ = steppedLeague(league_, up);
+        leaguePanel_->setText(league_ == 0 ? QString() : QString(QChar('A' + league_ - 1)));
+    });
     auto* group = new QButtonGroup(page);
     league18_ = new QRadioButton("18 Hole", page);
     league18_->setObjectName("league18Option");
@@ -269,7 +262,6 @@ QWidget* PlayersScreen::buildLeaguePage() {
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(new QLabel("Select League", page));
     layout->addWidget(leaguePanel_);
-    layout->addWidget(leagueSpin_);
     for (QRadioButton* b : {league18_, leagueFront_, leagueBack_}) layout->addWidget(b);
     layout->addWidget(add);
     layout->addStretch(1);
@@ -566,7 +558,7 @@ void PlayersScreen::updateFile() {
 
 void PlayersScreen::addLeague() {
     hideNote();
-    const int letter = leagueSpin_->value();
+    const int letter = league_;
     if (letter == 0 || !membersPresent_ || members_.count() == 0) {
         ctx_.prompts.beep();
         return;

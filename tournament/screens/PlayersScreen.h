@@ -23,6 +23,7 @@ class QTabWidget;
 namespace ui {
 class HintPanel;
 class PointerNote;
+class SpinPanel;
 }  // namespace ui
 
 namespace tournament::screens {
@@ -105,8 +106,8 @@ private:
     QLineEdit* postal_;
     QLineEdit* phone_;
     QLineEdit* homeCourse_;
-    QLabel* leaguePanel_;
-    QSpinBox* leagueSpin_;
+    ui::SpinPanel* leaguePanel_;
+    int league_ = 0;  // the league letter chosen: 0 blank, 1..26 A..Z
     QRadioButton* league18_;
     QRadioButton* leagueFront_;
     QRadioButton* leagueBack_;

@@ -153,6 +153,7 @@ void ScoreEntryArea::refresh(bool open) {
     // Nobody is loaded: the boxes take nothing until a player is chosen, and the cursor waits in
     // the list, where the next step starts (after another screen closes, too).
     setEntryEnabled(false);
+    for (QLabel* p : {namePanel_, flightPanel_, handicapPanel_}) p->clear();
     list_->setFocus(Qt::OtherFocusReason);
     player_ = PlayerRecord::decode(PlayerRecord::Image{}.data());
     ctx_.selectedPlayer = 0;

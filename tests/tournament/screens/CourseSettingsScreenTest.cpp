@@ -85,7 +85,7 @@ TEST_F(CourseSettingsTest, ParsThenRankingsTypedWithTabLeaveTheParsAsTyped) {
     auto typeValue = [this](int value) {
         QWidget* at = QApplication::focusWidget();
         QTest::keyClicks(at, QString::number(value));
-        if (QApplication::focusWidget() == at) key(Qt::Key_Tab);  // a value that waits: 1, 10..19
+        if (QApplication::focusWidget() == at) key(Qt::Key_Tab);  // only a 1 waits for Tab
     };
     for (int par : pars) typeValue(par);
     EXPECT_EQ(focused(), "menHcp1");
@@ -202,6 +202,7 @@ TEST_F(CourseSettingsTest, AddingANewNameOverEntriesAsksToClear) {
     typeInto("newSettingBox", "COPY");
     leave();
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Adding New Setting. Clear Entries?"});
+    EXPECT_EQ(f.prompts.asked[0].defaultButton, core::PromptDefault::Second) << "Enter keeps what was typed";
     EXPECT_EQ(list()->currentIndex(), -1);
     EXPECT_EQ(box("menPar1")->text(), "") << "Yes clears";
 }

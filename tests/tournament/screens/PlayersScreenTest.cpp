@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
 #include <filesystem>
 
 #include "TournamentFixture.h"
 #include "tournament/screens/PlayersScreen.h"
 #include "ui/PointerNote.h"
+#include "ui/SpinPanel.h"
 
 using namespace tournament;
 using namespace tournament::screens;
@@ -21,8 +24,9 @@ using namespace testing_support;
 using namespace tournament_testing;
 
 namespace {
-core::MemberRecord clubMember(int number, const char* last, float index18) {
+core::MemberRecord clubMember(int number, const char* last, float index18, const char* leagues = "") {
     core::MemberRecord m;
+    m.Leagues = leagues;
     m.MemberNumber = static_cast<std::int16_t>(number);
     m.LastName = last;
     m.FirstName = "PAT";
@@ -44,8 +48,8 @@ protected:
         ASSERT_TRUE(writeRecords(f.dir.file(CourseSettingsFileName), std::vector<CourseSettingRecord>{c}));
         if (withMembers) {
             ASSERT_TRUE(writeRecords(f.dir.file("members.txt"),
-                                     std::vector<core::MemberRecord>{clubMember(30, "SMITH", 12.4f),
-                                                                     clubMember(31, "SMALL", 3.0f)}));
+                                     std::vector<core::MemberRecord>{clubMember(30, "SMITH", 12.4f, "AC"),
+                                                                     clubMember(31, "SMALL", 3.0f, "B")}));
         }
         f.data.openProgramFiles();
         ASSERT_EQ(f.data.createTournament("CUP.TNT", 1), 0);
@@ -185,6 +189,68 @@ TEST_F(PlayersScreenTest, FlightsTab) {
     click("updateFileButton");
     EXPECT_EQ(f.data.readPlayer(10)->Flight, 3);
     EXPECT_EQ(f.data.readPlayer(1)->Flight, 1);
+}
+
+// Plus handicaps -3, -2 and -1 in two flights: the limits shown and stored are -3 and -1 (the
+// field's highest handicap, not 0 raised to 1), they survive the boxes being left, and Update File
+// puts -3 in the first flight and -2 and -1 in the second.
+TEST_F(PlayersScreenTest, AutoSetInAFieldOfPlusHandicapsKeepsTheTopLimitAtTheHighest) {
+    open(false);
+    for (int h : {-1, -3, -2})
+        ASSERT_EQ(f.data.appendPlayer(player("P", "X", h)), TournamentData::AppendResult::Added);
+    find<QSpinBox>(screen, "flightsSpin")->setValue(2);
+    click("autoSetButton");
+    EXPECT_EQ(f.prompts.texts().back(), "Automatically Set all Flights?");
+    EXPECT_EQ(box("limit1")->text(), "-3");
+    EXPECT_EQ(box("limit2")->text(), "-1");
+    EXPECT_TRUE(box("limit3")->text().isEmpty());
+    box("limit1")->setFocus();
+    box("limit2")->setFocus();
+    find<QPushButton>(screen, "clearButton")->setFocus();  // leaving a limit box stores all nine
+    EXPECT_EQ(f.data.settings.FlightLimit[0], -3);
+    EXPECT_EQ(f.data.settings.FlightLimit[1], -1);
+    EXPECT_EQ(f.data.settings.FlightLimit[2], 0);
+    EXPECT_EQ(find<QLabel>(screen, "inFlightPanel")->text(), "2") << "-2 and -1 in flight 2";
+    click("updateFileButton");
+    EXPECT_EQ(f.data.readPlayer(1)->Flight, 2) << "-1";
+    EXPECT_EQ(f.data.readPlayer(2)->Flight, 1) << "-3";
+    EXPECT_EQ(f.data.readPlayer(3)->Flight, 2) << "-2";
+}
+
+// The league letter sits in a panel of one text line beside "Select League", its arrows step it
+// through blank and A..Z, and Add takes the members of the letter shown.
+TEST_F(PlayersScreenTest, LeaguesPageStepsTheLetterAndAddsItsMembers) {
+    open(true);
+    auto* tabs = find<QTabWidget>(screen, "playerTabs");
+    tabs->setCurrentIndex(2);
+    auto* panel = find<ui::SpinPanel>(screen, "leaguePanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_LT(panel->height(), 3 * panel->fontMetrics().height()) << "one line, not the page's height";
+    click("leagueAddButton");
+    EXPECT_EQ(f.prompts.beeps, 1) << "no letter chosen";
+    EXPECT_EQ(f.data.playerCount(), 0);
+
+    const QSize size = panel->size();
+    auto step = [&](bool up) { (up ? panel->nextArrow() : panel->previousArrow())->click(); };
+    step(false);
+    EXPECT_EQ(panel->text(), "A") << "down from blank";
+    step(false);
+    EXPECT_EQ(panel->text(), "") << "down from A";
+    for (int i = 0; i < 26; ++i) step(true);
+    EXPECT_EQ(panel->text(), "Z");
+    EXPECT_EQ(panel->size(), size);
+    step(true);
+    EXPECT_EQ(panel->text(), "") << "up from Z";
+    step(true);
+    step(true);
+    EXPECT_EQ(panel->text(), "B");
+    click("leagueAddButton");
+    ASSERT_EQ(f.data.playerCount(), 1);
+    EXPECT_EQ(f.data.readPlayer(1)->LastName.trimmed(), "SMALL");
+    step(false);
+    click("leagueAddButton");
+    ASSERT_EQ(f.data.playerCount(), 2);
+    EXPECT_EQ(f.data.readPlayer(2)->LastName.trimmed(), "SMITH");
 }
 
 TEST_F(PlayersScreenTest, ExitWithChangesAsksAndEscDoesNot) {

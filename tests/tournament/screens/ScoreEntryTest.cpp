@@ -202,6 +202,8 @@ TEST_F(ScoreEntryTest, NoTypingBeforeAPlayerIsChosen) {
     form->refresh();
     EXPECT_FALSE(hole(1)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), list());
+    for (const char* name : {"playerPanel", "flightPanel", "handicapPanel"})
+        EXPECT_TRUE(panel(name).isEmpty()) << name << ": no player is shown as chosen";
 }
 
 // Alt+F4 (or the title bar) with a round typed and not saved asks as every other screen does.
