@@ -44,16 +44,6 @@ void putTitleCodes(core::SettingsRecord& settings, std::string_view title) {
         settings.TitleCodes[i] = static_cast<std::int16_t>(static_cast<unsigned char>(title[i]));
 }
 
-std::string listingLineShown(std::string_view line, std::size_t width) {
-    std::size_t digits = line.size();
-    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9') --digits;
-    const std::string_view number = line.substr(digits);
-    constexpr std::size_t NumberWidth = 5;
-    if (number.empty() || number.size() > NumberWidth || digits + NumberWidth > width) return std::string(line);
-    std::string shown(line.substr(0, digits));
-    shown.resize(width - number.size(), ' ');
-    shown += number;
-    return shown;
-}
+std::string listingLineShown(std::string_view line, std::size_t width) { return core::numberAlignedLine(line, width); }
 
 }  // namespace club

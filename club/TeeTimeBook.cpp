@@ -88,9 +88,10 @@ bool confirmPurge(core::Prompts& prompts, OldTimesKind kind) {
     if (prompts.ask(PurgeSharingQuestion, PromptButtons::OkCancel, core::PromptIcon::Critical, "Attention") !=
         PromptAnswer::Ok)
         return false;
+    // The question that removes the records starts on Cancel: Enter alone removes nothing.
     const char* question = kind == OldTimesKind::TeeTimes ? PurgeTeeTimesQuestion : PurgeReservedQuestion;
-    return prompts.ask(question, PromptButtons::OkCancel, core::PromptIcon::Exclamation, "Attention!") ==
-           PromptAnswer::Ok;
+    return prompts.ask(question, PromptButtons::OkCancel, core::PromptIcon::Exclamation, "Attention!",
+                       core::PromptDefault::Second) == PromptAnswer::Ok;
 }
 
 namespace {

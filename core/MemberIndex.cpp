@@ -285,6 +285,18 @@ std::string pickListLine(const MemberRecord& m, PickListMode mode) {
     return line;
 }
 
+std::string numberAlignedLine(std::string_view line, std::size_t width) {
+    std::size_t digits = line.size();
+    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9') --digits;
+    const std::string_view number = line.substr(digits);
+    constexpr std::size_t NumberWidth = 5;
+    if (number.empty() || number.size() > NumberWidth || digits + NumberWidth > width) return std::string(line);
+    std::string shown(line.substr(0, digits));
+    shown.resize(width - number.size(), ' ');
+    shown += number;
+    return shown;
+}
+
 int memberNumberFromLine(std::string_view line) {
     std::string_view tail = line.size() > 5 ? line.substr(line.size() - 5) : line;
     return static_cast<int>(leadingValue(tail));

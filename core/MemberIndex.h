@@ -94,6 +94,11 @@ struct PickList {
 std::string pickListLine(const MemberRecord& m, PickListMode mode);
 // The member number a pick-list line carries in its last five characters.
 int memberNumberFromLine(std::string_view line);
+// A pick-list line as a list shows it: the member number right-aligned at the end of a line `width`
+// characters wide, so the numbers of all lines stand in one column whatever the length of the last
+// name. The last five characters still hold the number. A line without a number, or too wide to
+// align, comes back as it is.
+std::string numberAlignedLine(std::string_view line, std::size_t width);
 
 // Typed text (at most five characters count): a number, "XX" for everyone, or leading letters of the last name.
 PickList fillMemberPickList(std::string_view typed, PickListMode mode, const MemberIndexes& indexes,

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStyle>
 
+#include "core/MemberIndex.h"
 #include "ui/TextCodec.h"
 
 namespace ui {
@@ -46,6 +47,13 @@ void showLines(QListWidget* list, const std::vector<std::string>& lines, int sel
         }
     }
     if (selected >= 0) list->setCurrentRow(selected);
+}
+
+void showMemberLines(QListWidget* list, const std::vector<std::string>& lines, int selected, int lineChars) {
+    std::vector<std::string> shown;
+    shown.reserve(lines.size());
+    for (const std::string& line : lines) shown.push_back(core::numberAlignedLine(line, static_cast<std::size_t>(lineChars)));
+    showLines(list, shown, selected);
 }
 
 }  // namespace ui

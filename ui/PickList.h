@@ -28,4 +28,9 @@ int pickListWidth(const QListWidget* list, int lineChars);
 // role. All items are made first and go in at once, so thousands of lines fill in milliseconds.
 void showLines(QListWidget* list, const std::vector<std::string>& lines, int selected = -1, int recordRole = -1);
 
+// The same for member pick-list lines (core::fillMemberPickList): each member number right-aligned
+// at the end of a line lineChars wide, so the numbers stand in one column, as on the access screen.
+void showMemberLines(QListWidget* list, const std::vector<std::string>& lines, int selected = -1,
+                     int lineChars = MemberLineChars);
+
 }  // namespace ui

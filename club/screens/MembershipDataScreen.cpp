@@ -433,7 +433,7 @@ void MembershipDataScreen::fillPickList() {
         list = editor_.pickList(typed);
     }
     if (list.beep) context_.prompts.beep();
-    ui::showLines(pickList_, list.lines, list.selected);
+    ui::showMemberLines(pickList_, list.lines, list.selected);
     // A member found by number is taken up at once.
     if (list.selected >= 0) chooseMember(pickList_->item(list.selected));
 }

@@ -510,7 +510,7 @@ void ScoreEntryScreen::memberBoxLeft() {
         list = core::fillMemberPickList(ui::toRecord(memberBox_->text()), core::PickListMode::ScoreEntry,
                                         ctx_.data.memberIndex, ctx_.data.members);
     }
-    ui::showLines(memberPickList_, list.lines, list.selected);
+    ui::showMemberLines(memberPickList_, list.lines, list.selected);
     if (list.beep) ctx_.prompts.beep();
     if (list.selected < 0) return;
     if (entry_.takeUpMemberNumber(core::memberNumberFromLine(list.lines[static_cast<std::size_t>(list.selected)])))

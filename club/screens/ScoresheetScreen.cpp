@@ -532,7 +532,7 @@ void ScoresheetScreen::fillPickList() {
                                         context_.data.memberIndex, context_.data.members);
     }
     if (list.beep) context_.prompts.beep();
-    ui::showLines(pickList_, list.lines, list.selected);
+    ui::showMemberLines(pickList_, list.lines, list.selected);
 }
 
 void ScoresheetScreen::chooseMember(QListWidgetItem* item) {

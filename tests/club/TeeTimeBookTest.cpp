@@ -243,12 +243,14 @@ TEST(TeeTimePurge, CancelAtEitherQuestionChangesNoFile) {
             EXPECT_EQ(prompts.asked[1].text, "This Deletes Tee-Times Older Than -7 Days!");
             EXPECT_EQ(prompts.asked[1].title, "Attention!");
             EXPECT_EQ(prompts.asked[1].buttons, PromptButtons::OkCancel);
+            EXPECT_EQ(prompts.asked[1].defaultButton, core::PromptDefault::Second) << "Enter alone removes nothing";
         }
         EXPECT_EQ(f.snapshot(), before);
     }
     FakePrompts prompts;
     EXPECT_TRUE(club::confirmPurge(prompts, OldTimesKind::ReservedTimes));
     EXPECT_EQ(prompts.asked.at(1).text, "This Deletes Reserved Times Older Than -7 Days!");
+    EXPECT_EQ(prompts.asked.at(1).defaultButton, core::PromptDefault::Second);
 }
 
 TEST(TeeTimePurge, FailingAnyStepLeavesAFolderThatStartsWithEveryRecord) {

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QTimer>
 #include <QFileInfo>
 #include <QPointer>
@@ -65,6 +68,11 @@ public:
             << QFileInfo(file_).fileName().toStdString() << " has no part for the window \"" << name.toStdString()
             << "\" (\"" << window->windowTitle().toStdString() << "\"): add <h2><a name=\"" << name.toStdString()
             << "\"></a>...</h2> with what it is for, its keys and its messages";
+        // A part worth opening: what the window is for, its keys and its messages, not a line.
+        const QString part = sectionText(name);
+        EXPECT_GE(part.split(' ', Qt::SkipEmptyParts).size(), 40) << "the part is a few words: " << part.toStdString();
+        EXPECT_TRUE(part.contains("Esc") || part.contains("Alt") || part.contains("F4") || part.contains("Enter"))
+            << "the part names no key of the window: " << part.toStdString();
         help_.close();
         QWidget* target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_F1);
@@ -91,6 +99,20 @@ public:
         timer.start();
         open();
         timer.stop();
+    }
+
+    // The text of a part: from its anchor to the next heading of its level or above, tags removed.
+    QString sectionText(const QString& name) const {
+        QFile file(file_);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QString html = QString::fromUtf8(file.readAll());
+        const qsizetype at = html.indexOf(QRegularExpression("(name|id)=\"" + QRegularExpression::escape(name) + "\""));
+        if (at < 0) return {};
+        const qsizetype start = qMax<qsizetype>(0, html.lastIndexOf("<h", at));
+        const qsizetype end = html.indexOf(QRegularExpression("<h[12][ >]"), at);
+        QTextDocument doc;
+        doc.setHtml(html.mid(start, end < 0 ? -1 : end - start));
+        return doc.toPlainText().simplified();
     }
 
     const QStringList& sections() const { return sections_; }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "club/screens/AccessScreen.h"
 #include "club/screens/MembershipDataScreen.h"
@@ -101,6 +102,80 @@ TEST_F(MemberPickLists, AccessScreenListing) {
     screen.resize(1280, 1024);
     QApplication::processEvents();
     EXPECT_LE(list->mapTo(&screen, QPoint(list->width(), 0)).x(), screen.width());
+}
+
+// Names of every length and numbers of one to five digits: each list shows the numbers in one
+// column, right-aligned, and a line chosen still names its member.
+class RaggedNames : public ::testing::Test, public testing_support::ClubFixture {
+protected:
+    void SetUp() override {
+        const struct {
+            int number;
+            const char* last;
+        } people[] = {{7, "BO"}, {42, "BOUCHARD"}, {370, "BOWMAN"}, {1204, "BOYLE-MACKENZIE"}, {32000, "BOX"}};
+        std::vector<core::MemberRecord> members;
+        for (const auto& p : people) members.push_back(testing_support::memberRecord(p.number, p.last, "ANN", 12.0f, 6.0f));
+        testing_support::writeMembers(dir, members);
+        ASSERT_TRUE(data.openDataFiles().ok());
+    }
+
+    void expectOneColumn(QWidget* screen, const char* boxName, const char* listName) {
+        auto* box = testing_support::find<QLineEdit>(screen, boxName);
+        auto* list = testing_support::find<QListWidget>(screen, listName);
+        ASSERT_TRUE(box && list);
+        box->setFocus();
+        QTest::keyClicks(box, "BO");
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(list->count(), 5);
+        std::set<int> numbers;
+        const qsizetype width = list->item(0)->text().size();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString line = list->item(i)->text();
+            SCOPED_TRACE(line.toStdString());
+            EXPECT_EQ(line.size(), width) << "every line as wide, so the numbers end in one column";
+            const QString number = line.section(' ', -1);
+            EXPECT_GE(line.size() - number.size(), width - 5) << "the number stands right, not after the name";
+            numbers.insert(core::memberNumberFromLine(ui::toRecord(line)));
+        }
+        EXPECT_EQ(numbers, (std::set<int>{7, 42, 370, 1204, 32000})) << "each line still carries its member's number";
+    }
+};
+
+TEST_F(RaggedNames, MemberNumbersStandInOneColumnInEveryPickListThatShowsThem) {
+    {
+        SCOPED_TRACE("score entry");
+        ui::PointerNote note;
+        ScoreEntryScreen screen(ctx, nav, &note);
+        ASSERT_TRUE(testing_support::showActive(&screen));
+        expectOneColumn(&screen, "memberBox", "memberPickList");
+        // A line chosen makes its member current.
+        auto* list = testing_support::find<QListWidget>(&screen, "memberPickList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        EXPECT_EQ(ctx.currentMemberRecord,
+                  *data.memberIndex.findRecord(core::memberNumberFromLine(ui::toRecord(list->item(2)->text()))));
+    }
+    {
+        SCOPED_TRACE("membership data");
+        ctx.modeCode = "E";
+        MembershipDataScreen screen(ctx, nav);
+        ASSERT_TRUE(testing_support::showActive(&screen));
+        expectOneColumn(&screen, "memberBox", "memberPickList");
+    }
+    {
+        SCOPED_TRACE("scoresheet");
+        ScoresheetScreen screen(ctx, nav, ScoresheetUse::Edit);
+        ASSERT_TRUE(testing_support::showActive(&screen));
+        expectOneColumn(&screen, "memberBox", "memberPickList");
+    }
+    {
+        SCOPED_TRACE("access listing");
+        AccessScreen screen(ctx, nav);
+        screen.open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        QTest::keyClick(&screen, Qt::Key_D);
+        expectOneColumn(&screen, "listingBox", "memberList");
+    }
 }
 
 }  // namespace

@@ -320,6 +320,65 @@ TEST_F(ScoreEntryScreenTest, SaveAndExitKeysWorkFromTheMemberBox) {
     }
 }
 
+// An operator's evening from the keyboard alone: member, part letter, holes, F2, and the cursor is
+// back in the member box for the next card; the part letters in either case, and F4 or Esc leave
+// from the member box.
+TEST_F(ScoreEntryScreenTest, AnOperatorPostsCardsFromTheKeyboardAloneInEitherCase) {
+    data->settings.EntryMode = "C";
+    const int first = addMember(101, member(0, 4));
+    const int second = addMember(202, member(0, 4));
+    const struct {
+        bool lower;
+        Qt::Key leave;
+    } evenings[] = {{true, Qt::Key_F4}, {false, Qt::Key_Escape}};
+    for (const auto& e : evenings) {
+        SCOPED_TRACE(e.lower ? "lower case, F4" : "upper case, Esc");
+        const auto letter = [&e](char c) { return e.lower ? static_cast<char>(c - 'A' + 'a') : c; };
+        const MemberRecord firstBefore = stored(first);
+        const MemberRecord secondBefore = stored(second);
+        open();
+        ASSERT_EQ(focused(), box("memberBox"));
+
+        // The first card: a front nine held, then the back nine paired with it.
+        type("101");
+        key(Qt::Key_Return);
+        key(letter('F'));
+        typeHoles("444545345");
+        key(Qt::Key_F2);
+        ASSERT_EQ(focused(), box("memberBox")) << "the cursor waits in the member box";
+        EXPECT_EQ(stored(first).HeldNineScore, 38);
+        type("101");
+        key(Qt::Key_Return);
+        key(letter('B'));
+        typeHoles("545444354");
+        key(Qt::Key_F2);
+        ASSERT_EQ(focused(), box("memberBox"));
+        EXPECT_EQ(stored(first).Score[0], 76) << "front and back nines posted as one round";
+        EXPECT_EQ(stored(first).Games18, firstBefore.Games18 + 1);
+        EXPECT_EQ(stored(first).HeldNineScore, 0);
+
+        // The second card: 18 holes as a total only.
+        type("202");
+        key(Qt::Key_Return);
+        key(letter('T'));
+        ASSERT_EQ(focused(), box("totalBox"));
+        type("84");
+        key(Qt::Key_F2);
+        ASSERT_EQ(focused(), box("memberBox"));
+        EXPECT_EQ(stored(second).Score[0], 84);
+        EXPECT_EQ(stored(second).Games18, secondBefore.Games18 + 1);
+
+        // Done for the evening: the key leaves from the member box, nothing to ask.
+        prompts.asked.clear();
+        key(e.leave);
+        EXPECT_TRUE(prompts.asked.empty());
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_EQ(prompts.beeps, 0);
+        EXPECT_TRUE(scoresheets.empty()) << "the operator stays on score entry";
+        screen.reset();
+    }
+}
+
 TEST_F(ScoreEntryScreenTest, TheOperatorGoesBackToTheMemberBoxAfterASave) {
     data->settings.EntryMode = "C";
     const int rec = addMember(101, member(0, 4));
