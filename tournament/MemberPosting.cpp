@@ -249,6 +249,12 @@ std::optional<handicap::Rules> clubRules(const std::string& programFolder, const
     return std::nullopt;
 }
 
+handicap::Rules postingRules(handicap::Rules tournament, std::optional<handicap::Rules> club) {
+    const bool whs = tournament == handicap::Rules::Whs;
+    if (club && (*club == handicap::Rules::Whs) != whs) return *club;
+    return tournament;
+}
+
 PostedState postedState(const TournamentData& data) {
     PostedState state;
     bool scored = false, allMarked = true;
@@ -374,11 +380,12 @@ MemberUpdate updateMembers(TournamentData& data, const core::RecordFile<core::Me
     const CourseSettingRecord setting = data.attachedSetting().value_or(CourseSettingRecord{});
     const core::CourseRecord home = members.isOpen() ? clubHomeCourse(members.path()) : core::CourseRecord{};
     MemberUpdateChoices posted = choices;
+    if (!posted.clubRules) posted.clubRules = clubRules(data.folder(), members.isOpen() ? members.path() : std::string());
+    rules = postingRules(rules, posted.clubRules);
     if (!posted.pcc)
         posted.pcc = rules == handicap::Rules::Whs && members.isOpen()
                          ? handicap::pccFor(core::folderOf(members.path()), core::dateKey(today), home.CourseId.str())
                          : 0;
-    if (!posted.clubRules) posted.clubRules = clubRules(data.folder(), members.isOpen() ? members.path() : std::string());
     // GrossScoreIndex order, built here from the records: the index kept in memory may not yet
     // hold players added since it was last rebuilt.
     std::vector<ScoreIndexEntry> order;

@@ -107,6 +107,12 @@ core::CourseRecord clubHomeCourse(const std::string& membersPath);
 // neither is there.
 std::optional<handicap::Rules> clubRules(const std::string& programFolder, const std::string& membersPath);
 
+// The rules a round is posted to a member under: the tournament's, unless the club keeps its
+// members under the other kind of rules (the World Handicap System against the older USGA and
+// RCGA rulings), whose stored rounds and figures mean other things (a nine-hole round, the low
+// index and caps): then the club's, so that no member holds rounds of both kinds.
+handicap::Rules postingRules(handicap::Rules tournament, std::optional<handicap::Rules> club);
+
 // Whether any player record is marked posted, and whether every player with a score is.
 struct PostedState {
     bool anyMarked = false;

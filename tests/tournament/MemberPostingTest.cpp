@@ -439,6 +439,42 @@ TEST_F(MemberUpdateTest, TheRecalculationAfterPostingIsTheClubsUnderTheClubsRule
     EXPECT_NE(posted.EscLimit18, byTournamentRules.EscLimit18) << "an RCGA value would mislead the USGA club";
 }
 
+TEST(MemberUpdateRules, TheClubsKindOfRulesWinsWhereTheTwoProgramsDiffer) {
+    struct Case {
+        Rules tournament;
+        std::optional<Rules> club;
+        Rules posted;
+    };
+    const Case cases[] = {
+        {Rules::Rcga, std::nullopt, Rules::Rcga},  // no club settings: the tournament's
+        {Rules::Rcga, Rules::Usga, Rules::Rcga},   // the round as the tournament says; the club recalculates
+        {Rules::Usga, Rules::Rcga, Rules::Usga},
+        {Rules::Whs, Rules::Whs, Rules::Whs},
+        {Rules::Rcga, Rules::Whs, Rules::Whs},     // a WHS club never gets an RCGA round
+        {Rules::Whs, Rules::Usga, Rules::Usga},    // nor a USGA club a WHS one
+    };
+    for (const Case& c : cases) EXPECT_EQ(postingRules(c.tournament, c.club), c.posted) << static_cast<int>(c.tournament);
+}
+
+TEST_F(MemberUpdateTest, AClubUnderTheWorldHandicapSystemGetsTheRoundPostedUnderItWhateverTheTournamentSays) {
+    const core::MemberRecord original = memberAt(2);
+    core::SettingsRecord club = core::SettingsRecord::blank();
+    club.UsgaRules = "W";
+    ASSERT_TRUE(writeRecords<core::SettingsRecord>(dir.file("settings.txt"), {club}));
+    ASSERT_FALSE(update().failed);  // the fixture's tournament is under RCGA rulings
+    const core::MemberRecord posted = memberAt(2);
+    ASSERT_EQ(posted.Score[0], 90);
+
+    const PlayerRecord green = *data.readPlayer(1);
+    MemberUpdateChoices choices{PostAs::Tournament, true};
+    choices.clubRules = Rules::Whs;
+    choices.pcc = 0;
+    const MemberPost underWhs = postToMember(original, green, *data.attachedSetting(), choices, Rules::Whs, Today,
+                                             clubHomeCourse(members.path()));
+    ASSERT_EQ(underWhs.outcome, MemberPostOutcome::Posted);
+    EXPECT_EQ(posted.encode(), underWhs.member.encode());
+}
+
 TEST(SeasonTotals, AddingTwiceFillsTwoSlotsAndTheTwentySeventhIsRefused) {
     PlayerRecord p = player("GREEN", "ANN", 12);
     p.GrossScore = 85.37;
