@@ -385,6 +385,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
     // Then each line in turn, checked and, when nothing is wrong with it, encoded where its record
     // goes: nothing of a line is kept but its record or its reasons.
     Candidate c;
+    const core::MemberRecord blankMember;
     for (std::size_t r = firstRow; r < rows.size(); ++r) {
         const core::CsvRow& row = rows[r];
         auto cell = [&](ImportField f) { return cellOf(row, f); };
@@ -481,7 +482,7 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         }
         --room;
         c.entries.memberNumber = std::to_string(c.number);
-        core::MemberRecord m;
+        core::MemberRecord m = blankMember;  // a copy: cheaper than making each record afresh
         takeEntries(m, c.entries, true);
         if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
         setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);

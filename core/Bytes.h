@@ -86,6 +86,15 @@ private:
     const std::uint8_t* p_;
 };
 
+// Field types whose record bytes are the bytes this machine holds them in: text and raw spans
+// always, numbers on a little-endian machine.
+template <typename T>
+inline constexpr bool storedAsHeld = std::endian::native == std::endian::little && std::is_arithmetic_v<T>;
+template <std::size_t N>
+inline constexpr bool storedAsHeld<FixedText<N>> = sizeof(FixedText<N>) == N;
+template <std::size_t N>
+inline constexpr bool storedAsHeld<RawBytes<N>> = sizeof(RawBytes<N>) == N;
+
 // Writes fields one after another into a record image.
 class FieldWriter {
 public:
@@ -111,9 +120,9 @@ public:
     void operator()(const RawBytes<N>& r) { std::memcpy(p_, r.bytes.data(), N); p_ += N; }
     template <typename T, std::size_t N>
     void operator()(const std::array<T, N>& a) {
-        // A run of numbers is stored as this machine holds it when the machine is little-endian:
-        // one copy instead of a store per byte (a member's history is hundreds of numbers).
-        if constexpr (std::endian::native == std::endian::little && std::is_arithmetic_v<T>) {
+        // A run of fields stored as they are held is one copy instead of a store per field (a
+        // member's history is hundreds of them).
+        if constexpr (storedAsHeld<T>) {
             static_assert(sizeof a == N * sizeof(T));
             std::memcpy(p_, a.data(), sizeof a);
             p_ += sizeof a;
