@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <system_error>
-#include <thread>
 
 #include "club/Membership.h"
 #include "core/Journal.h"
@@ -566,36 +564,14 @@ ImportResult addImportedMembers(core::ClubData& data, const ImportPlan& plan) {
     // anywhere from here on leaves nothing that disagrees: members.txt is the old or the new one.
     core::removeFile(data.dataPath(core::MemberNumberIndexFileName));
     core::removeFile(data.dataPath(core::MemberNameIndexFileName));
-    // The new file's indexes are worked out from its records while they go to disk: most of that
-    // write is a wait on the disk, which the processor can spend on them.
-    const int records = static_cast<int>(bytes.size() / length);
-    core::MemberIndexes built;
-    bool replaced = false;
-    {
-        std::thread indexing;
-        try {
-            indexing = std::thread([&] { built.rebuild(bytes.data(), records); });
-        } catch (const std::system_error&) {
-            // No second thread to be had: built before the write instead.
-            built.rebuild(bytes.data(), records);
-        }
-        struct Joined {
-            std::thread& thread;
-            ~Joined() {
-                if (thread.joinable()) thread.join();
-            }
-        } joined{indexing};
-        replaced = core::replaceFile(path, bytes);
-    }
-    if (!replaced) {
+    if (!core::replaceFile(path, bytes)) {
         data.rewriteMemberIndexFiles();
         return notWritten();
     }
-    // A new file under the old name: reopened, then given the indexes of its records.
+    // A new file under the old name: reopened before the indexes are built from it.
     data.members.close();
     data.members.open(path);
-    data.memberIndex = std::move(built);
-    data.rewriteMemberIndexFiles();
+    data.rebuildMemberIndexes();
     result.outcome = ImportResult::Outcome::Added;
     result.message = std::to_string(result.added) + (result.added == 1 ? " Member Added" : " Members Added");
     return result;

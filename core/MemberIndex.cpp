@@ -116,29 +116,28 @@ void MemberIndexes::change(int recordNo, int oldNumber, int newNumber, const Fix
 void MemberIndexes::rebuild(const RecordFile<MemberRecord>& members) { rebuild(members, members.count()); }
 
 int MemberIndexes::rebuild(const RecordFile<MemberRecord>& members, int count) {
-    // The records are seen in place: their images lie one after another.
-    const auto all = members.images(count > 0 ? count : 0);
-    rebuild(all.count() > 0 ? all.image(1) : nullptr, all.count());
-    return all.count();
-}
-
-void MemberIndexes::rebuild(const std::uint8_t* images, int count) {
     clear();
-    const auto size = static_cast<std::size_t>(images && count > 0 ? count : 0);
+    const auto size = static_cast<std::size_t>(count > 0 ? count : 0);
     byNumber.resize(size);
     byName.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        byNumber[i].recordNo = static_cast<std::int16_t>(i + 1);
+        byName[i].recordNo = static_cast<std::int16_t>(i + 1);
+    }
     // Only two fields of each record matter here; the rest is never decoded.
     static const std::size_t numberAt = fieldOffset(&MemberRecord::MemberNumber);
     static const std::size_t nameAt = fieldOffset(&MemberRecord::LastName);
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::uint8_t* image = images + i * MemberRecord::RecordSize;
-        byNumber[i].recordNo = static_cast<std::int16_t>(i + 1);
-        byName[i].recordNo = static_cast<std::int16_t>(i + 1);
+    const int visited = members.forEachImageUpTo(static_cast<int>(size), [&](int n, const std::uint8_t* image) {
+        const auto i = static_cast<std::size_t>(n - 1);
         byNumber[i].memberNumber = le16(image + numberAt);
         std::memcpy(byName[i].key.data(), image + nameAt, byName[i].key.size());
-    }
+    });
+    // Entries are still in record order here: cutting the tail drops exactly the records not read.
+    byNumber.resize(static_cast<std::size_t>(visited));
+    byName.resize(static_cast<std::size_t>(visited));
     sortByNumber();
     sortByName();
+    return visited;
 }
 
 namespace {

@@ -52,9 +52,6 @@ public:
     // meanwhile by another computer are left out, so the walk never outgrows the arrays. When the
     // file has shrunk meanwhile, the indexes hold only the records still there. Returns their number.
     int rebuild(const RecordFile<MemberRecord>& members, int count);
-    // The same from count record images lying one after another in memory (a member file about
-    // to be written).
-    void rebuild(const std::uint8_t* images, int count);
 
     // Whether entries read from an index file can serve `count` records: one entry per record,
     // every record number from 1 to count exactly once, in key order. Says nothing of whether
