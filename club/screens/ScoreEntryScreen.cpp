@@ -371,7 +371,7 @@ void ScoreEntryScreen::watchKeys() {
 
 // ---- keys --------------------------------------------------------------------------------------
 
-bool ScoreEntryScreen::formKey(QKeyEvent* key, QObject* target) {
+bool ScoreEntryScreen::formKey(QKeyEvent* key) {
     switch (key->key()) {
     case Qt::Key_F2:
         saveButton();
@@ -401,7 +401,7 @@ bool ScoreEntryScreen::formKey(QKeyEvent* key, QObject* target) {
 }
 
 void ScoreEntryScreen::keyPressEvent(QKeyEvent* event) {
-    if (!formKey(event, this)) QWidget::keyPressEvent(event);
+    if (!formKey(event)) QWidget::keyPressEvent(event);
 }
 
 bool ScoreEntryScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -419,10 +419,10 @@ bool ScoreEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         // shows that member again rather than a half-typed other one.
         const int k = key->key();
         if (k == Qt::Key_F2 && !takenUpFrom_.isEmpty()) memberBox_->setText(takenUpFrom_);
-        if (k == Qt::Key_F2 || k == Qt::Key_F4 || k == Qt::Key_Escape) return formKey(key, watched);
+        if (k == Qt::Key_F2 || k == Qt::Key_F4 || k == Qt::Key_Escape) return formKey(key);
         return false;
     }
-    if (formKey(key, watched)) return true;
+    if (formKey(key)) return true;
     if (isEnter(key)) {
         if (watched == courseList_) {
             teesList_->setFocus();

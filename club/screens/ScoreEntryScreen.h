@@ -55,7 +55,7 @@ private:
     void chainTabOrder();
     void watchKeys();
 
-    bool formKey(QKeyEvent* key, QObject* target);
+    bool formKey(QKeyEvent* key);
     void note(const char* text);
 
     void fillCourseList();

@@ -26,6 +26,18 @@ using namespace club::screens;
 
 namespace {
 
+// The pick list of a screen after letters were typed into its member box and the box was left.
+QListWidget* listAfterTyping(QWidget* screen, const char* boxName, const char* listName, const char* letters) {
+    auto* box = testing_support::find<QLineEdit>(screen, boxName);
+    auto* list = testing_support::find<QListWidget>(screen, listName);
+    if (!box || !list) return nullptr;
+    box->setFocus();
+    QTest::keyClicks(box, letters);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    return list;
+}
+
 class MemberPickLists : public ::testing::Test, public testing_support::ClubFixture {
 protected:
     // Twelve members of the widest names, one number apart at the widest.
@@ -42,13 +54,8 @@ protected:
 
     // The list after the letters were typed into the box and the box was left.
     void lookUp(QWidget* screen, const char* boxName, const char* listName) {
-        auto* box = testing_support::find<QLineEdit>(screen, boxName);
-        list = testing_support::find<QListWidget>(screen, listName);
-        ASSERT_TRUE(box && list);
-        box->setFocus();
-        QTest::keyClicks(box, "WWWWW");
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
+        list = listAfterTyping(screen, boxName, listName, "WWWWW");
+        ASSERT_TRUE(list);
         ASSERT_EQ(list->count(), 12);
     }
 
@@ -120,13 +127,8 @@ protected:
     }
 
     void expectOneColumn(QWidget* screen, const char* boxName, const char* listName) {
-        auto* box = testing_support::find<QLineEdit>(screen, boxName);
-        auto* list = testing_support::find<QListWidget>(screen, listName);
-        ASSERT_TRUE(box && list);
-        box->setFocus();
-        QTest::keyClicks(box, "BO");
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
+        QListWidget* list = listAfterTyping(screen, boxName, listName, "BO");
+        ASSERT_TRUE(list);
         ASSERT_EQ(list->count(), 5);
         std::set<int> numbers;
         const qsizetype width = list->item(0)->text().size();
