@@ -86,20 +86,15 @@ std::string utf8FromUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// Line breaks as libcsv ends rows on them: CR LF, a lone LF or a lone CR each count once.
-int lineBreaks(std::string_view s) {
-    int n = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\n') ++n;
-        else if (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n')) ++n;
-    }
-    return n;
-}
-
-// End of the physical line that starts at `from` (one past its line break).
+// End of the physical line that starts at `from` (one past its line break: CR LF, a lone LF or a
+// lone CR, as libcsv ends rows on them). memchr, as a file of megabytes is mostly not line breaks.
 std::size_t lineEnd(std::string_view s, std::size_t from) {
-    std::size_t i = from;
-    while (i < s.size() && s[i] != '\n' && s[i] != '\r') ++i;
+    const char* begin = s.data() + from;
+    const std::size_t left = s.size() - from;
+    const void* lf = std::memchr(begin, '\n', left);
+    const std::size_t upToLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+    const void* cr = std::memchr(begin, '\r', upToLf);
+    const std::size_t i = from + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : upToLf);
     if (i == s.size()) return i;
     if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') return i + 2;
     return i + 1;
@@ -137,16 +132,13 @@ int isSpaceNotTab(unsigned char c) { return c == ' '; }
 struct Collector {
     CsvTable* table;
     std::size_t fields = 0;  // fields of the row so far
-    int breaks = 0;          // line breaks inside the fields of the row so far
-    int line = 0;            // the physical line being fed
+    int rowLine = 0;         // the physical line the row being read began on
     bool unterminated = false;
 };
 
 void onField(void* data, std::size_t size, void* context) {
     auto* c = static_cast<Collector*>(context);
-    std::string_view field(static_cast<const char*>(data), size);
-    c->breaks += lineBreaks(field);
-    c->table->text.append(field);
+    c->table->text.append(static_cast<const char*>(data), size);
     c->table->ends.push_back(c->table->text.size());
     ++c->fields;
 }
@@ -154,13 +146,12 @@ void onField(void* data, std::size_t size, void* context) {
 void onRow(int, void* context) {
     auto* c = static_cast<Collector*>(context);
     CsvRow row;
-    row.line = c->line - c->breaks;
+    row.line = c->rowLine;
     row.first = c->table->ends.size() - c->fields;
     row.count = c->fields;
     row.unterminated = c->unterminated;
     c->table->rows.push_back(row);
     c->fields = 0;
-    c->breaks = 0;
 }
 
 }  // namespace
@@ -211,18 +202,20 @@ CsvTable readCsv(std::string_view bytes) {
     }
     csv_set_delim(&parser, static_cast<unsigned char>(table.separator));
     if (table.separator == '\t') csv_set_space_func(&parser, isSpaceNotTab);
-    Collector collector{&table, 0, 0, 0, false};
+    Collector collector{&table, 0, 0, false};
     // The fields take at most what the file holds, and there are fewer fields than bytes.
     table.text.reserve(text.size());
     table.ends.reserve(text.size() / 2 + 16);  // address space only: pages are touched as used
     // A spreadsheet of a whole club is megabytes of fields: large pages save thousands of faults.
     preferLargePages(table.text.data(), table.text.capacity());
     preferLargePages(table.ends.data(), table.ends.capacity() * sizeof(std::size_t));
-    // Fed a line at a time, so a row's last line is the one being fed when the row ends; its
-    // first line is that less the line breaks inside its quoted fields.
+    // Fed a line at a time: a line fed while no row is begun (ROW_NOT_BEGUN, 0 in libcsv) is the
+    // one any row begun on it starts on; a line inside a quoted field carries on the row before.
+    int line = 0;
     for (std::size_t from = 0; from < text.size() && !table.failed;) {
         const std::size_t end = lineEnd(text, from);
-        ++collector.line;
+        ++line;
+        if (parser.pstate == 0) collector.rowLine = line;
         if (csv_parse(&parser, text.data() + from, end - from, onField, onRow, &collector) != end - from)
             table.failed = true;
         from = end;
@@ -232,8 +225,6 @@ CsvTable readCsv(std::string_view bytes) {
     // state is read instead: a quoted field begun (FIELD_BEGUN, 2 in libcsv) and not closed. The
     // row is kept, marked, for its reader to refuse.
     collector.unterminated = parser.quoted != 0 && parser.pstate == 2;
-    // Such a row holds the file's last line break, so it reaches the empty line after it.
-    if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) ++collector.line;
     if (!table.failed && csv_fini(&parser, onField, onRow, &collector) != 0) table.failed = true;
     csv_free(&parser);
     return table;
@@ -264,6 +255,15 @@ std::string csvRow(const std::vector<std::string>& fields, char separator) {
 
 bool validUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Eight ASCII bytes at a time: most of a spreadsheet's bytes are.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;

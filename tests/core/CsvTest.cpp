@@ -98,6 +98,29 @@ TEST(CsvRead, BlanksAroundAnUnquotedFieldGoButThoseInsideQuotesStay) {
     EXPECT_EQ(fields(tabs, 1), (std::vector<std::string>{"1", "", "Smith"}));
 }
 
+// Old Macintosh files end lines in a lone CR, some exports mix CR LF with a lone LF, and a line
+// of blanks is no row: each row still carries the line it starts on.
+TEST(CsvRead, RowsKnowTheirLineWhateverEndsTheLines) {
+    struct Case {
+        const char* file;
+        std::vector<int> lines;
+    };
+    const std::vector<Case> cases{
+        {"a,b\r1,2\r\r3,4\r", {1, 2, 4}},
+        {"a,b\r\n1,2\n3,4\r\n", {1, 2, 3}},
+        {"a,b\n   \n1,2\n", {1, 3}},
+        {"a,b\n1,\"x\ry\"\n2,z", {1, 2, 4}},
+        {"a,b\n1,\"x\r\n\r\ny\"\r\n2,z\r\n", {1, 2, 5}},
+        {"\n\na,b\n1,\"\"\n", {3, 4}},
+    };
+    for (const auto& c : cases) {
+        const core::CsvTable t = readCsv(std::string(c.file));
+        std::vector<int> lines;
+        for (const auto& row : t.rows) lines.push_back(row.line);
+        EXPECT_EQ(lines, c.lines) << c.file;
+    }
+}
+
 TEST(CsvRead, FileEndingInsideQuotesMarksTheRow) {
     const core::CsvTable t = readCsv("a,b\n1,\"open\n2,x\n");
     ASSERT_EQ(t.rows.size(), 2u);
