@@ -9,6 +9,7 @@
 #include "core/Journal.h"
 #include "core/KeyFilter.h"
 #include "core/LargePages.h"
+#include "core/Parallel.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
 #include "handicap/Rules.h"
@@ -81,19 +82,26 @@ bool controlByte(unsigned char b) {
     return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-// A text field as the membership screen stores it: line breaks and tabs inside the cell become
-// spaces, blanks at either end go, letters are upper case. Refused (a reason added) when the text
-// holds a character the member file cannot hold or is longer than the field.
-std::string recordText(std::string_view utf8, ImportField field, std::size_t width, std::vector<std::string>& reasons) {
+// A text field as the membership screen stores it, into `out`: line breaks and tabs inside the
+// cell become spaces, blanks at either end go, letters are upper case. Refused (a reason added,
+// `out` left empty) when the text holds a character the member file cannot hold or is longer
+// than the field. `out` keeps its room from line to line: a whole file is checked without an
+// allocation per cell.
+void recordText(std::string_view utf8, ImportField field, std::size_t width, std::vector<std::string>& reasons,
+                std::string& out) {
     // Most cells are printable ASCII on one line: stored upper case as they stand, in one pass.
-    if (utf8.size() <= width &&
-        std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
-        const std::string_view text = trimmedView(utf8);
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return out;
+    const std::string_view trimmedText = trimmedView(utf8);
+    if (trimmedText.size() <= width) {
+        out.resize(trimmedText.size());
+        std::size_t i = 0;
+        for (; i < trimmedText.size(); ++i) {
+            const char c = trimmedText[i];
+            if (c < 0x20 || c == 0x7F) break;  // a control, or (char being signed) a byte from 0x80
+            out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        if (i == trimmedText.size()) return;
     }
+    out.clear();
     // A cell of several lines is made one line first.
     std::string flat;
     std::string_view text = utf8;
@@ -111,7 +119,7 @@ std::string recordText(std::string_view utf8, ImportField field, std::size_t wid
     std::string bytes, bad;
     if (!core::utf8To1252(text, bytes, bad)) {
         reasons.push_back(std::string(name) + " holds " + quoted(bad) + ", a character the member file cannot hold");
-        return {};
+        return;
     }
     for (char& c : bytes) {
         const auto b = static_cast<unsigned char>(c);
@@ -120,37 +128,43 @@ std::string recordText(std::string_view utf8, ImportField field, std::size_t wid
             std::snprintf(code, sizeof code, "%02X", b);
             reasons.push_back(std::string(name) + " holds the control character " + code +
                               ", which the member file cannot hold");
-            return {};
+            return;
         }
         c = static_cast<char>(core::upperCase1252(b));
     }
     if (bytes.size() > width) {
         reasons.push_back(std::string(name) + " is too long: " + std::to_string(bytes.size()) +
                           " characters, the field holds " + std::to_string(width));
-        return {};
+        return;
     }
-    return bytes;
+    out = std::move(bytes);
 }
 
-std::string joined(std::string_view a, std::string_view b) {
-    if (a.empty()) return std::string(b);
-    if (b.empty()) return std::string(a);
-    return std::string(a) + ", " + std::string(b);
+// Two cells as one field's text (", " between when both hold something), in `scratch` when it
+// takes both.
+std::string_view joined(std::string_view a, std::string_view b, std::string& scratch) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    scratch.assign(a);
+    scratch += ", ";
+    scratch += b;
+    return scratch;
 }
 
 // Sex by the codes and words clubs use; nullopt when the text is none of them.
-std::optional<int> sexOf(const std::string& text) {
+std::optional<int> sexOf(std::string_view text) {
+    using namespace std::string_view_literals;
     const std::string k = headerKey(text);
-    for (const char* man : {"0", "m", "male", "man", "men"})
+    for (std::string_view man : {"0"sv, "m"sv, "male"sv, "man"sv, "men"sv})
         if (k == man) return 0;
-    for (const char* lady : {"1", "f", "female", "lady", "ladies", "l", "w", "woman", "women"})
+    for (std::string_view lady : {"1"sv, "f"sv, "female"sv, "lady"sv, "ladies"sv, "l"sv, "w"sv, "woman"sv, "women"sv})
         if (k == lady) return 1;
     return std::nullopt;
 }
 
 // Class by its code, letter, name or the membership screen's list entry.
-std::optional<int> classOf(const std::string& text) {
-    static const std::array<std::vector<std::string>, 6> words{{
+std::optional<int> classOf(std::string_view text) {
+    static const std::array<std::vector<std::string_view>, 6> words{{
         {"0", "m", "men", "man"},
         {"1", "l", "ladies", "lad", "lady"},
         {"2", "j", "juniors", "jun", "junior"},
@@ -166,7 +180,7 @@ std::optional<int> classOf(const std::string& text) {
 
 // An index as clubs write it: "12.3", "12,3", "+2.1" (a plus index, kept as the record keeps
 // one: below zero); nothing for an empty cell. nullopt when it is no such number.
-std::optional<double> indexOf(const std::string& text, bool& empty) {
+std::optional<double> indexOf(std::string_view text, bool& empty) {
     empty = text.empty();
     if (empty) return 0.0;
     std::size_t i = 0;
@@ -208,6 +222,7 @@ struct Candidate {
     bool numberGiven = false;
     MemberEntries entries;
     std::optional<double> index;
+    std::string scratch;  // a joined street or city
 };
 
 // Codes drawn as the membership screen draws them, avoiding every number taken so far.
@@ -330,6 +345,105 @@ core::MemberRecord ImportPlan::record(std::size_t i) const {
     return core::MemberRecord::decode(images.data() + i * core::MemberRecord::RecordSize);
 }
 
+namespace {
+
+// What the whole file and the club say about the numbers, which each line is checked against.
+struct NumberFacts {
+    bool drawCodes = false;                     // a line without a number is given a drawn one
+    std::vector<bool> used;                     // numbers of the club's members
+    std::map<int, std::vector<int>> sharedLines;  // numbers the file gives more than once, and where
+};
+
+// A line checked on its own cells and against the numbers: its entries as the record takes them,
+// and why it is refused. The room left and a drawn code depend on the lines before it; they are
+// the caller's, taken in file order.
+void checkLine(const ImportFile& file, const ColumnMap& columns, const core::CsvRow& row, const NumberFacts& numbers,
+               Candidate& c) {
+    auto cell = [&](ImportField f) {
+        const int column = columnOf(columns, f);
+        return column < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(column)));
+    };
+    c.line = row.line;
+    c.reasons.clear();
+    c.index.reset();
+    auto& why = c.reasons;
+    if (row.unterminated) why.push_back("the file ends inside a quoted field that begins on this line");
+
+    const GivenNumber number = givenNumber(cell(ImportField::Number));
+    c.number = number.number;
+    c.numberGiven = number.number > 0;
+    if (!number.reason.empty()) why.push_back(number.reason);
+    else if (!c.numberGiven && !numbers.drawCodes) why.push_back("no Member No");
+
+    MemberEntries& e = c.entries;
+    using R = core::MemberRecord;
+    recordText(cell(ImportField::LastName), ImportField::LastName, decltype(R::LastName)::size(), why, e.lastName);
+    if (e.lastName.empty() && cell(ImportField::LastName).empty()) why.push_back("no Last Name");
+    recordText(cell(ImportField::FirstName), ImportField::FirstName, decltype(R::FirstName)::size(), why, e.firstName);
+    // A second line or a province is joined before the length is judged, so the field named is
+    // the one that cannot hold the whole.
+    const std::string_view street = joined(cell(ImportField::Street), cell(ImportField::Street2), c.scratch);
+    recordText(street, ImportField::Street, decltype(R::Street)::size(), why, e.street);
+    const std::string_view city = joined(cell(ImportField::City), cell(ImportField::State), c.scratch);
+    recordText(city, ImportField::City, decltype(R::City)::size(), why, e.city);
+    recordText(cell(ImportField::PostalCode), ImportField::PostalCode, decltype(R::PostalCode)::size(), why, e.postalCode);
+    recordText(cell(ImportField::Phone1), ImportField::Phone1, decltype(R::Phone1)::size(), why, e.phone1);
+    recordText(cell(ImportField::Phone2), ImportField::Phone2, decltype(R::Phone2)::size(), why, e.phone2);
+
+    const std::string_view sexText = cell(ImportField::Sex);
+    const std::string_view classText = cell(ImportField::Class);
+    // -1: not given (or not known, which refuses the line).
+    const int sex = sexText.empty() ? -1 : sexOf(sexText).value_or(-1);
+    const int cls = classText.empty() ? -1 : classOf(classText).value_or(-1);
+    if (!sexText.empty() && sex < 0) why.push_back("unknown Sex " + quoted(sexText));
+    if (!classText.empty() && cls < 0) why.push_back("unknown Class " + quoted(classText));
+    // A missing sex follows a ladies' class, a missing class the sex; with neither, a man of MEN
+    // as the membership screen starts.
+    e.sex = sex >= 0 ? sex : (cls == 1 ? 1 : 0);
+    e.classCode = cls >= 0 ? cls : (e.sex == 1 ? 1 : 0);
+
+    const std::string_view leagues = cell(ImportField::Leagues);
+    std::string letters;
+    bool leaguesOk = true;
+    for (char ch : leagues) {
+        if (ch == ' ' || ch == ',' || ch == ';' || ch == '/' || ch == '-') continue;
+        const char up = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        if (up < 'A' || up > 'Z') leaguesOk = false;
+        letters += up;
+    }
+    e.leagues = {' ', ' ', ' '};
+    if (!leaguesOk || letters.size() > LeagueCellCount) {
+        why.push_back("Leagues " + quoted(leagues) + ": at most three letters A to Z");
+    } else {
+        for (std::size_t i = 0; i < letters.size(); ++i) e.leagues[i] = letters[i];
+    }
+
+    const std::string_view indexCell = cell(ImportField::Index);
+    bool noIndex = true;
+    const auto index = indexOf(indexCell, noIndex);
+    if (!index) {
+        why.push_back("Index " + quoted(indexCell) + " is not a number");
+    } else if (*index > HighestIndex || *index < -HighestPlusIndex) {
+        why.push_back("Index " + std::string(indexCell) + " is out of range (+20.0 to 54.0)");
+    } else if (!noIndex) {
+        c.index = core::roundTenths(*index);
+    }
+
+    if (c.numberGiven) {
+        if (numbers.used[static_cast<std::size_t>(c.number)])
+            why.push_back("Member No " + std::to_string(c.number) + " is in use");
+        if (const auto shared = numbers.sharedLines.find(c.number); shared != numbers.sharedLines.end())
+            why.push_back("Member No " + std::to_string(c.number) + " is given more than once (lines " +
+                          linesText(shared->second) + ")");
+    }
+}
+
+// A large file's lines are checked and encoded on several processors; a few thousand lines are
+// worth no thread.
+constexpr std::size_t LinesPerThread = 2048;
+
+}  // namespace
+
 ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const core::ClubData& data,
                       core::Random& random) {
     ImportPlan plan;
@@ -341,158 +455,108 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         plan.problem = "No column is chosen for the Last Name.";
         return plan;
     }
-    const bool drawCodes = data.settings.CodeSelection.bytes[0] == 'A';
     const auto& rows = file.table.rows;
     const std::size_t firstRow = static_cast<std::size_t>(file.headerRow) + 1;
-    auto cellOf = [&](const core::CsvRow& row, ImportField f) {
-        const int c = columnOf(columns, f);
-        return c < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(c)));
-    };
+    const std::size_t lines = rows.size() > firstRow ? rows.size() - firstRow : 0;
+    auto rowOf = [&](std::size_t line) -> const core::CsvRow& { return rows[firstRow + line]; };
 
     // Numbers first: each must be free in the club and given once in the file, which only the whole
     // file tells. The lines that share a number are gathered for the numbers given more than once.
+    NumberFacts numbers;
+    numbers.drawCodes = data.settings.CodeSelection.bytes[0] == 'A';
+    constexpr int Blank = -1;
+    std::vector<int> numberOf(lines, 0);  // Blank, 0 for none (or none valid), else the number
     std::vector<std::uint16_t> given(static_cast<std::size_t>(core::MaxRecords) + 1, 0);
-    for (std::size_t r = firstRow; r < rows.size(); ++r) {
-        if (blankRow(file.table, rows[r])) continue;
-        if (const GivenNumber n = givenNumber(cellOf(rows[r], ImportField::Number)); n.number > 0) {
-            auto& times = given[static_cast<std::size_t>(n.number)];
-            if (times < 2) ++times;
-        }
-    }
-    std::map<int, std::vector<int>> sharedLines;
-    for (std::size_t r = firstRow; r < rows.size(); ++r) {
-        if (blankRow(file.table, rows[r])) continue;
-        const GivenNumber n = givenNumber(cellOf(rows[r], ImportField::Number));
-        if (n.number > 0 && given[static_cast<std::size_t>(n.number)] > 1) sharedLines[n.number].push_back(rows[r].line);
-    }
-    std::vector<bool> used(static_cast<std::size_t>(core::MaxRecords) + 1, false);
-    for (const auto& entry : data.memberIndex.byNumber)
-        if (entry.memberNumber > 0) used[static_cast<std::size_t>(entry.memberNumber)] = true;
-    // Codes are drawn around every number taken so far, those of refused lines included.
-    std::vector<bool> taken = used;
-    for (int n = 1; n <= core::MaxRecords; ++n)
-        if (given[static_cast<std::size_t>(n)]) taken[static_cast<std::size_t>(n)] = true;
-
-    const core::CourseRecord home = handicap::homeCourse(data.courses);
-    const handicap::Rules rules = handicap::rulesOf(data.settings);
-    const std::size_t lines = rows.size() > firstRow ? rows.size() - firstRow : 0;
-    plan.members.reserve(lines);
-    plan.images.reserve(lines * core::MemberRecord::RecordSize);
-    core::preferLargePages(plan.images.data(), plan.images.capacity());
-    std::optional<CodeDraw> draw;
-    int room = core::MaxRecords - data.members.count();
-
-    // Then each line in turn, checked and, when nothing is wrong with it, encoded where its record
-    // goes: nothing of a line is kept but its record or its reasons.
-    Candidate c;
-    const core::MemberRecord blankMember;
-    for (std::size_t r = firstRow; r < rows.size(); ++r) {
-        const core::CsvRow& row = rows[r];
-        auto cell = [&](ImportField f) { return cellOf(row, f); };
-        if (blankRow(file.table, row)) {
+    for (std::size_t i = 0; i < lines; ++i) {
+        if (blankRow(file.table, rowOf(i))) {
+            numberOf[i] = Blank;
             ++plan.skipped;
             continue;
         }
-        c.line = row.line;
-        c.reasons.clear();
-        c.index.reset();
-        auto& why = c.reasons;
-        if (row.unterminated) why.push_back("the file ends inside a quoted field that begins on this line");
-
-        const GivenNumber number = givenNumber(cell(ImportField::Number));
-        c.number = number.number;
-        c.numberGiven = number.number > 0;
-        if (!number.reason.empty()) why.push_back(number.reason);
-        else if (!c.numberGiven && !drawCodes) why.push_back("no Member No");
-
-        MemberEntries& e = c.entries;
-        using R = core::MemberRecord;
-        e.lastName = recordText(cell(ImportField::LastName), ImportField::LastName, decltype(R::LastName)::size(), why);
-        if (e.lastName.empty() && cell(ImportField::LastName).empty()) why.push_back("no Last Name");
-        e.firstName = recordText(cell(ImportField::FirstName), ImportField::FirstName, decltype(R::FirstName)::size(), why);
-        // A second line or a province is joined before the length is judged, so the field named is
-        // the one that cannot hold the whole.
-        const std::string street = joined(cell(ImportField::Street), cell(ImportField::Street2));
-        e.street = recordText(street, ImportField::Street, decltype(R::Street)::size(), why);
-        const std::string city = joined(cell(ImportField::City), cell(ImportField::State));
-        e.city = recordText(city, ImportField::City, decltype(R::City)::size(), why);
-        e.postalCode = recordText(cell(ImportField::PostalCode), ImportField::PostalCode, decltype(R::PostalCode)::size(), why);
-        e.phone1 = recordText(cell(ImportField::Phone1), ImportField::Phone1, decltype(R::Phone1)::size(), why);
-        e.phone2 = recordText(cell(ImportField::Phone2), ImportField::Phone2, decltype(R::Phone2)::size(), why);
-
-        const std::string sexText(cell(ImportField::Sex));
-        const std::string classText(cell(ImportField::Class));
-        // -1: not given (or not known, which refuses the line).
-        const int sex = sexText.empty() ? -1 : sexOf(sexText).value_or(-1);
-        const int cls = classText.empty() ? -1 : classOf(classText).value_or(-1);
-        if (!sexText.empty() && sex < 0) why.push_back("unknown Sex " + quoted(sexText));
-        if (!classText.empty() && cls < 0) why.push_back("unknown Class " + quoted(classText));
-        // A missing sex follows a ladies' class, a missing class the sex; with neither, a man of MEN
-        // as the membership screen starts.
-        e.sex = sex >= 0 ? sex : (cls == 1 ? 1 : 0);
-        e.classCode = cls >= 0 ? cls : (e.sex == 1 ? 1 : 0);
-
-        const std::string_view leagues = cell(ImportField::Leagues);
-        std::string letters;
-        bool leaguesOk = true;
-        for (char ch : leagues) {
-            if (ch == ' ' || ch == ',' || ch == ';' || ch == '/' || ch == '-') continue;
-            const char up = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-            if (up < 'A' || up > 'Z') leaguesOk = false;
-            letters += up;
+        const int columnNo = columnOf(columns, ImportField::Number);
+        const std::string_view cell =
+            columnNo < 0 ? std::string_view() : trimmedView(file.table.field(rowOf(i), static_cast<std::size_t>(columnNo)));
+        numberOf[i] = givenNumber(cell).number;
+        if (numberOf[i] > 0) {
+            auto& times = given[static_cast<std::size_t>(numberOf[i])];
+            if (times < 2) ++times;
         }
-        e.leagues = {' ', ' ', ' '};
-        if (!leaguesOk || letters.size() > LeagueCellCount) {
-            why.push_back("Leagues " + quoted(leagues) + ": at most three letters A to Z");
-        } else {
-            for (std::size_t i = 0; i < letters.size(); ++i) e.leagues[i] = letters[i];
-        }
+    }
+    for (std::size_t i = 0; i < lines; ++i)
+        if (numberOf[i] > 0 && given[static_cast<std::size_t>(numberOf[i])] > 1)
+            numbers.sharedLines[numberOf[i]].push_back(rowOf(i).line);
+    numbers.used.assign(static_cast<std::size_t>(core::MaxRecords) + 1, false);
+    for (const auto& entry : data.memberIndex.byNumber)
+        if (entry.memberNumber > 0) numbers.used[static_cast<std::size_t>(entry.memberNumber)] = true;
 
-        const std::string indexCell(cell(ImportField::Index));
-        bool noIndex = true;
-        const auto index = indexOf(indexCell, noIndex);
-        if (!index) {
-            why.push_back("Index " + quoted(indexCell) + " is not a number");
-        } else if (*index > HighestIndex || *index < -HighestPlusIndex) {
-            why.push_back("Index " + indexCell + " is out of range (+20.0 to 54.0)");
-        } else if (!noIndex) {
-            c.index = core::roundTenths(*index);
+    // Then every line on its own: only the reasons are kept, as most lines have none.
+    std::vector<std::vector<std::string>> reasons(lines);
+    core::inPieces(lines, LinesPerThread, [&](std::size_t begin, std::size_t end) {
+        Candidate c;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (numberOf[i] == Blank) continue;
+            checkLine(file, columns, rowOf(i), numbers, c);
+            if (!c.reasons.empty()) reasons[i] = std::move(c.reasons);
         }
+    });
 
-        if (c.numberGiven) {
-            if (used[static_cast<std::size_t>(c.number)]) why.push_back("Member No " + std::to_string(c.number) + " is in use");
-            if (const auto shared = sharedLines.find(c.number); shared != sharedLines.end())
-                why.push_back("Member No " + std::to_string(c.number) + " is given more than once (lines " +
-                              linesText(shared->second) + ")");
-        }
+    // In file order, what depends on the lines before: the room left and the codes drawn, which
+    // avoid every number taken so far, those of refused lines included.
+    std::optional<CodeDraw> draw;
+    int room = core::MaxRecords - data.members.count();
+    std::vector<std::size_t> lineOf;  // the line of each member taken
+    for (std::size_t i = 0; i < lines; ++i) {
+        if (numberOf[i] == Blank) continue;
+        auto& why = reasons[i];
         if (why.empty() && room <= 0) why.push_back("the member file is full (32767 members)");
+        int number = numberOf[i];
         bool drawn = false;
-        if (why.empty() && !c.numberGiven) {
-            if (!draw) draw.emplace(data.settings.codeDigits(), taken);
+        if (why.empty() && number == 0) {
+            if (!draw) {
+                std::vector<bool> taken = numbers.used;
+                for (int n = 1; n <= core::MaxRecords; ++n)
+                    if (given[static_cast<std::size_t>(n)]) taken[static_cast<std::size_t>(n)] = true;
+                draw.emplace(data.settings.codeDigits(), taken);
+            }
             if (auto code = draw->next(random)) {
-                c.number = *code;
+                number = *code;
                 drawn = true;
             } else {
                 why.push_back("no member code is left to draw");
             }
         }
         if (!why.empty()) {
-            plan.refused.push_back({c.line, std::move(why)});
+            plan.refused.push_back({rowOf(i).line, std::move(why)});
             continue;
         }
         --room;
-        c.entries.memberNumber = std::to_string(c.number);
-        core::MemberRecord m = blankMember;  // a copy: cheaper than making each record afresh
-        takeEntries(m, c.entries, true);
-        if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
-        setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
-        // Encoded where the record goes, as encode() would (from zeros), without a copy between.
-        const std::size_t at = plan.images.size();
-        plan.images.resize(at + core::MemberRecord::RecordSize);
-        core::FieldWriter out(plan.images.data() + at);
-        core::MemberRecord::fields(out, m);
-        plan.members.push_back({c.line, c.number, drawn});
+        plan.members.push_back({rowOf(i).line, number, drawn});
+        lineOf.push_back(i);
     }
+
+    // Last, each member's record encoded where it goes, as encode() would (from zeros): the line's
+    // entries taken again as the membership screen takes a new member's, with the starting
+    // handicap figures of the club's rules.
+    constexpr std::size_t size = core::MemberRecord::RecordSize;
+    plan.images.reserve(plan.members.size() * size);
+    core::preferLargePages(plan.images.data(), plan.images.capacity());
+    plan.images.resize(plan.members.size() * size);
+    const core::CourseRecord home = handicap::homeCourse(data.courses);
+    const handicap::Rules rules = handicap::rulesOf(data.settings);
+    const core::MemberRecord blankMember;
+    core::inPieces(plan.members.size(), LinesPerThread, [&](std::size_t begin, std::size_t end) {
+        Candidate c;
+        for (std::size_t k = begin; k < end; ++k) {
+            checkLine(file, columns, rowOf(lineOf[k]), numbers, c);
+            c.entries.memberNumber = std::to_string(plan.members[k].number);
+            core::MemberRecord m = blankMember;  // a copy: cheaper than making each record afresh
+            takeEntries(m, c.entries, true);
+            if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
+            setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
+            core::FieldWriter out(plan.images.data() + k * size);
+            core::MemberRecord::fields(out, m);
+        }
+    });
     return plan;
 }
 

@@ -23,10 +23,10 @@ namespace {
 
 constexpr int HighestMemberNumber = 32767;
 
-std::string withoutLeadingSpaces(std::string_view s) {
+std::string_view withoutLeadingSpaces(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
-    return std::string(s.substr(i));
+    return s.substr(i);
 }
 
 bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }

@@ -257,7 +257,7 @@ void updateAverages(core::MemberRecord& m, Kind kind) {
     int scores = 0, puttRounds = 0;
     double scoreSum = 0, puttSum = 0;
     for (int i = 0; i < core::HistorySlots && scores < MaxRoundsAveraged; ++i) {
-        if (!ofKind(m, i, kind) || m.Score[at(i)] < 1) continue;
+        if (m.Score[at(i)] < 1 || !ofKind(m, i, kind)) continue;
         ++scores;
         scoreSum += m.Score[at(i)];
         if (m.Putts[at(i)] >= 1) {
