@@ -234,6 +234,58 @@ TEST_F(ImportFolder, EveryKindOfRefusedLineIsNamedAndNothingOfItStored) {
     EXPECT_EQ(several.refused[0].reasons.size(), 3u);
 }
 
+// A file of thousands of lines is checked in pieces side by side; what comes out must be what one
+// pass in file order gives: members and refusals in line order, numbers drawn in line order, the
+// lines that share a number found however far apart they are, every record from its own line.
+TEST_F(ImportFolder, ALargeFileComesOutInFileOrder) {
+    open('A', 4);
+    constexpr int Lines = 6000;
+    std::string file = "Member No,Last Name,First Name\n";
+    std::vector<std::string> expectedRefusals;
+    struct Taken {
+        int line, number;
+        std::string name;
+    };
+    std::vector<Taken> expectedMembers;
+    int drawn = 0;
+    for (int i = 1; i <= Lines; ++i) {
+        const int line = i + 1;
+        const std::string name = "MEMBER " + std::to_string(line);
+        if (i % 1000 == 0) {
+            file += ",,\n";  // nothing but separators: skipped
+        } else if (i == 3 || i == 5990) {
+            file += "20000," + name + ",X\n";
+            expectedRefusals.push_back("Line " + std::to_string(line) + ": Member No 20000 is given more than once (lines 4, 5991)");
+        } else if (i % 499 == 0) {
+            file += std::to_string(10000 + i) + ",ABCDEFGHIJKLMNOP,X\n";
+            expectedRefusals.push_back("Line " + std::to_string(line) + ": Last Name is too long: 16 characters, the field holds 15");
+        } else if (i % 7 == 0) {
+            file += "," + name + ",X\n";
+            // Every draw gives the middle code (5500) from the second on: those fall back to the
+            // lowest free code, in turn.
+            expectedMembers.push_back({line, drawn == 0 ? 5500 : 999 + drawn, name});
+            ++drawn;
+        } else {
+            file += std::to_string(10000 + i) + "," + name + ",X\n";
+            expectedMembers.push_back({line, 10000 + i, name});
+        }
+    }
+    const ImportPlan p = plan(file);
+    EXPECT_EQ(p.skipped, Lines / 1000);
+    std::vector<std::string> refused;
+    for (const auto& f : p.refused) refused.push_back(f.text());
+    EXPECT_EQ(refused, expectedRefusals);
+    ASSERT_EQ(p.members.size(), expectedMembers.size());
+    for (std::size_t k = 0; k < expectedMembers.size(); ++k) {
+        const MemberRecord m = p.record(k);
+        EXPECT_EQ(p.members[k].line, expectedMembers[k].line);
+        EXPECT_EQ(p.members[k].number, expectedMembers[k].number) << "line " << expectedMembers[k].line;
+        EXPECT_EQ(m.MemberNumber, expectedMembers[k].number);
+        EXPECT_EQ(m.LastName.trimmed(), expectedMembers[k].name);
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
 TEST_F(ImportFolder, FileWithoutNamesOrLinesIsRefusedWhole) {
     EXPECT_EQ(plan("").problem, "The file holds no lines.");
     EXPECT_EQ(plan("Member No,Phone\n1,2\n").problem, "No column is chosen for the Last Name.");
