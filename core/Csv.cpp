@@ -2,10 +2,12 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "core/LargePages.h"
+#include "core/Parallel.h"
 
 namespace core {
 
@@ -129,17 +131,40 @@ char separatorOf(std::string_view text) {
 // libcsv's own test (without a function to call per character) takes both spaces and tabs.
 int isSpaceNotTab(unsigned char c) { return c == ' '; }
 
+// Below this a file is read in one piece: a thread costs more than it saves.
+constexpr std::size_t BytesPerThread = 256 * 1024;
+
+// A stretch of the file read as a file of its own (from its line 1). Its fields' bytes go into the
+// table's text from where the stretch begins in the file (quotes undone and blanks trimmed, a
+// field never takes more bytes than it had in the file); the rest is its own until joined.
+struct Stretch {
+    std::vector<std::size_t> ends;  // where each of its fields ends in the table's text
+    std::vector<CsvRow> rows;       // first: into ends; line: from the stretch's first line
+    std::size_t textEnd = 0;        // where its fields' bytes end in the table's text
+    int lines = 0;
+    bool endsBetweenRows = false;   // every quoted field closed and the last row ended
+    bool failed = false;
+};
+
 struct Collector {
-    CsvTable* table;
+    Stretch* out;
+    char* text;           // the table's text
+    std::size_t at;       // where the next field's bytes go
+    std::size_t limit;    // the end of the stretch's room in the text
     std::size_t fields = 0;  // fields of the row so far
-    int rowLine = 0;         // the physical line the row being read began on
+    int rowLine = 0;         // the stretch's line the row being read began on
     bool unterminated = false;
 };
 
 void onField(void* data, std::size_t size, void* context) {
     auto* c = static_cast<Collector*>(context);
-    c->table->text.append(static_cast<const char*>(data), size);
-    c->table->ends.push_back(c->table->text.size());
+    if (size > c->limit - c->at) {  // never, as a field is no longer than its bytes in the file
+        c->out->failed = true;
+        return;
+    }
+    if (size > 0) std::memcpy(c->text + c->at, data, size);
+    c->at += size;
+    c->out->ends.push_back(c->at);
     ++c->fields;
 }
 
@@ -147,11 +172,85 @@ void onRow(int, void* context) {
     auto* c = static_cast<Collector*>(context);
     CsvRow row;
     row.line = c->rowLine;
-    row.first = c->table->ends.size() - c->fields;
+    row.first = c->out->ends.size() - c->fields;
     row.count = c->fields;
     row.unterminated = c->unterminated;
-    c->table->rows.push_back(row);
+    c->out->rows.push_back(row);
     c->fields = 0;
+}
+
+// The stretch [begin, end) of the file's text read into its own rows and the table's text; the
+// last stretch of the file also has the file's end to close.
+void readStretch(std::string_view file, std::size_t begin, std::size_t end, char* text, char separator, bool last,
+                 Stretch& out) {
+    const std::string_view stretch = file.substr(begin, end - begin);
+    csv_parser parser{};
+    if (csv_init(&parser, 0) != 0) {
+        out.failed = true;
+        return;
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
+    if (separator == '\t') csv_set_space_func(&parser, isSpaceNotTab);
+    Collector collector{&out, text, begin, end};
+    // There are fewer fields than bytes; address space only, as pages are touched as used.
+    out.ends.reserve(stretch.size() / 2 + 16);
+    // A spreadsheet of a whole club is megabytes of fields: large pages save thousands of faults.
+    preferLargePages(out.ends.data(), out.ends.capacity() * sizeof(std::size_t));
+    // Fed a line at a time: a line fed while no row is begun (ROW_NOT_BEGUN, 0 in libcsv) is the
+    // one any row begun on it starts on; a line inside a quoted field carries on the row before.
+    int line = 0;
+    for (std::size_t from = 0; from < stretch.size() && !out.failed;) {
+        const std::size_t lineStop = lineEnd(stretch, from);
+        ++line;
+        if (parser.pstate == 0) collector.rowLine = line;
+        if (csv_parse(&parser, stretch.data() + from, lineStop - from, onField, onRow, &collector) != lineStop - from)
+            out.failed = true;
+        from = lineStop;
+    }
+    out.lines = line;
+    out.endsBetweenRows = parser.pstate == 0;
+    if (last) {
+        // A file that ends inside a quoted field: libcsv's own check of this needs its strict mode,
+        // which would also refuse the stray quotes spreadsheets leave in unquoted fields (5'10"),
+        // so its state is read instead: a quoted field begun (FIELD_BEGUN, 2 in libcsv) and not
+        // closed. The row is kept, marked, for its reader to refuse.
+        collector.unterminated = parser.quoted != 0 && parser.pstate == 2;
+        if (!out.failed && csv_fini(&parser, onField, onRow, &collector) != 0) out.failed = true;
+    }
+    out.textEnd = collector.at;
+    csv_free(&parser);
+}
+
+// The stretches' rows one after another in the table, each row's line and first field counted on
+// from the stretches before it. Between two stretches' fields an end of no field marks where the
+// next stretch's bytes begin, so that its first field starts there.
+void joinStretches(CsvTable& table, std::vector<Stretch>& stretches, const std::vector<std::size_t>& cuts) {
+    if (stretches.size() == 1) {
+        table.ends = std::move(stretches[0].ends);
+        table.rows = std::move(stretches[0].rows);
+    } else {
+        std::size_t ends = 0, rows = 0;
+        for (const Stretch& s : stretches) {
+            ends += s.ends.size() + 1;
+            rows += s.rows.size();
+        }
+        table.ends.reserve(ends);
+        preferLargePages(table.ends.data(), table.ends.capacity() * sizeof(std::size_t));
+        table.rows.reserve(rows);
+        int lines = 0;
+        for (std::size_t p = 0; p < stretches.size(); ++p) {
+            if (p > 0) table.ends.push_back(cuts[p]);
+            const std::size_t endsBefore = table.ends.size();
+            table.ends.insert(table.ends.end(), stretches[p].ends.begin(), stretches[p].ends.end());
+            for (CsvRow row : stretches[p].rows) {
+                row.first += endsBefore;
+                row.line += lines;
+                table.rows.push_back(row);
+            }
+            lines += stretches[p].lines;
+        }
+    }
+    table.text.resize(stretches.back().textEnd);
 }
 
 }  // namespace
@@ -195,38 +294,35 @@ CsvTable readCsv(std::string_view bytes) {
     }
     table.separator = separatorOf(text);
 
-    csv_parser parser{};
-    if (csv_init(&parser, 0) != 0) {
-        table.failed = true;
-        return table;
-    }
-    csv_set_delim(&parser, static_cast<unsigned char>(table.separator));
-    if (table.separator == '\t') csv_set_space_func(&parser, isSpaceNotTab);
-    Collector collector{&table, 0, 0, false};
-    // The fields take at most what the file holds, and there are fewer fields than bytes.
+    // The fields take at most what the file holds: room for them all, each stretch's bytes where
+    // the stretch begins.
     table.text.reserve(text.size());
-    table.ends.reserve(text.size() / 2 + 16);  // address space only: pages are touched as used
-    // A spreadsheet of a whole club is megabytes of fields: large pages save thousands of faults.
     preferLargePages(table.text.data(), table.text.capacity());
-    preferLargePages(table.ends.data(), table.ends.capacity() * sizeof(std::size_t));
-    // Fed a line at a time: a line fed while no row is begun (ROW_NOT_BEGUN, 0 in libcsv) is the
-    // one any row begun on it starts on; a line inside a quoted field carries on the row before.
-    int line = 0;
-    for (std::size_t from = 0; from < text.size() && !table.failed;) {
-        const std::size_t end = lineEnd(text, from);
-        ++line;
-        if (parser.pstate == 0) collector.rowLine = line;
-        if (csv_parse(&parser, text.data() + from, end - from, onField, onRow, &collector) != end - from)
-            table.failed = true;
-        from = end;
+    table.text.resize(text.size());
+    // A file of megabytes is read in pieces side by side, each cut at a line break and read as if
+    // it were a file of its own. A piece is right when the piece before it ends between rows; a
+    // cut inside a quoted field of several lines makes it wrong, and the whole file is read again
+    // in one piece.
+    const std::size_t pieces = piecesFor(text.size(), BytesPerThread);
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t p = 1; p < pieces; ++p)  // after the line break ending the line an even share ends in
+        cuts.push_back(lineEnd(text, std::max(cuts.back(), text.size() * p / pieces)));
+    cuts.push_back(text.size());
+    std::vector<Stretch> stretches(pieces);
+    inPieces(pieces, 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p)
+            readStretch(text, cuts[p], cuts[p + 1], table.text.data(), table.separator, p + 1 == pieces, stretches[p]);
+    });
+    bool whole = true;
+    for (std::size_t p = 0; p < pieces; ++p)
+        if (stretches[p].failed || (p + 1 < pieces && !stretches[p].endsBetweenRows)) whole = false;
+    if (!whole && pieces > 1) {
+        stretches.assign(1, Stretch{});
+        cuts = {0, text.size()};
+        readStretch(text, 0, text.size(), table.text.data(), table.separator, true, stretches[0]);
     }
-    // A file that ends inside a quoted field: libcsv's own check of this needs its strict mode, which
-    // would also refuse the stray quotes spreadsheets leave in unquoted fields (5'10"), so its
-    // state is read instead: a quoted field begun (FIELD_BEGUN, 2 in libcsv) and not closed. The
-    // row is kept, marked, for its reader to refuse.
-    collector.unterminated = parser.quoted != 0 && parser.pstate == 2;
-    if (!table.failed && csv_fini(&parser, onField, onRow, &collector) != 0) table.failed = true;
-    csv_free(&parser);
+    table.failed = stretches.size() == 1 && stretches[0].failed;
+    joinStretches(table, stretches, cuts);
     return table;
 }
 

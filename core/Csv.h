@@ -21,7 +21,9 @@ struct CsvRow {
 };
 
 // The fields of all rows are kept end to end in one text (a large file is a few allocations, not
-// one per field); a row names its stretch of them.
+// one per field); a row names its stretch of them. A large file is read in pieces, each piece's
+// fields from where the piece begins in the file: between two pieces the text has room nothing
+// uses, and `ends` an entry of no row's that marks where the next piece's fields begin.
 struct CsvTable {
     CsvEncoding encoding = CsvEncoding::Utf8;
     bool byteOrderMark = false;
@@ -39,7 +41,7 @@ struct CsvTable {
     std::vector<std::string> fields(std::size_t row) const;
 
     std::string text;               // every field's bytes, one after another
-    std::vector<std::size_t> ends;  // where each field ends in text
+    std::vector<std::size_t> ends;  // where each field ends in text (and where each piece's fields begin)
 };
 
 // The encoding is taken from a byte-order mark, else UTF-8 when the bytes are valid UTF-8, else

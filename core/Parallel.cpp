@@ -13,10 +13,13 @@ namespace {
 constexpr std::size_t MostThreads = 8;
 }  // namespace
 
-void inPieces(std::size_t count, std::size_t perThread, const std::function<void(std::size_t, std::size_t)>& work) {
+std::size_t piecesFor(std::size_t count, std::size_t perThread) {
     const std::size_t processors = std::max<std::size_t>(1, std::thread::hardware_concurrency());
-    const std::size_t pieces =
-        std::min({processors, MostThreads, perThread == 0 ? count : count / perThread, count});
+    return std::max<std::size_t>(1, std::min({processors, MostThreads, perThread == 0 ? count : count / perThread, count}));
+}
+
+void inPieces(std::size_t count, std::size_t perThread, const std::function<void(std::size_t, std::size_t)>& work) {
+    const std::size_t pieces = piecesFor(count, perThread);
     if (pieces <= 1) {
         if (count > 0) work(0, count);
         return;

@@ -13,4 +13,9 @@ namespace core {
 // piece's); a thread the system will not start runs its piece in the calling thread.
 void inPieces(std::size_t count, std::size_t perThread, const std::function<void(std::size_t, std::size_t)>& work);
 
+// How many pieces inPieces makes of count items at perThread a thread (1 when it works in the
+// calling thread): for work that cuts its items where it can (a text at its line breaks) and
+// hands inPieces one piece a thread.
+std::size_t piecesFor(std::size_t count, std::size_t perThread);
+
 }  // namespace core

@@ -121,6 +121,49 @@ TEST(CsvRead, RowsKnowTheirLineWhateverEndsTheLines) {
     }
 }
 
+// A file of megabytes is read in pieces cut at line breaks: whether a cut falls between rows or
+// inside a quoted field of several lines, every row comes out once, whole, on its own line.
+TEST(CsvRead, LargeFileReadsTheSameWhereverItIsCut) {
+    struct Layout {
+        const char* name;
+        const char* lineBreak;
+        int blankEvery;      // a blank line after every so many rows (0: none)
+        int quotedBreakEvery;  // a quoted field of two lines in every so many rows (0: none)
+    };
+    for (const Layout& layout : {Layout{"LF", "\n", 0, 0}, Layout{"CRLF, blank lines", "\r\n", 97, 0},
+                                 Layout{"every row two lines", "\n", 0, 1}, Layout{"some rows two lines", "\r\n", 0, 13}}) {
+        constexpr int Rows = 40000;
+        std::string file = "Number,Name,Note\n";
+        std::vector<int> expectedLines{1};
+        int line = 2;
+        for (int i = 0; i < Rows; ++i) {
+            expectedLines.push_back(line);
+            const bool twoLines = layout.quotedBreakEvery && i % layout.quotedBreakEvery == 0;
+            file += std::to_string(i) + ",Member " + std::to_string(i) + ",";
+            file += twoLines ? "\"first" + std::string(layout.lineBreak) + "second\"" : "plain";
+            file += layout.lineBreak;
+            line += twoLines ? 2 : 1;
+            if (layout.blankEvery && i % layout.blankEvery == 0) {
+                file += layout.lineBreak;
+                ++line;
+            }
+        }
+        const core::CsvTable t = readCsv(file);
+        SCOPED_TRACE(layout.name);
+        ASSERT_FALSE(t.failed);
+        ASSERT_EQ(t.rows.size(), static_cast<std::size_t>(Rows + 1));
+        for (int i = 0; i < Rows; ++i) {
+            const auto& row = t.rows[static_cast<std::size_t>(i + 1)];
+            const bool twoLines = layout.quotedBreakEvery && i % layout.quotedBreakEvery == 0;
+            ASSERT_EQ(row.line, expectedLines[static_cast<std::size_t>(i + 1)]) << "row " << i;
+            ASSERT_EQ(fields(t, static_cast<std::size_t>(i + 1)),
+                      (std::vector<std::string>{std::to_string(i), "Member " + std::to_string(i),
+                                                twoLines ? "first" + std::string(layout.lineBreak) + "second" : "plain"}))
+                << "row " << i;
+        }
+    }
+}
+
 TEST(CsvRead, FileEndingInsideQuotesMarksTheRow) {
     const core::CsvTable t = readCsv("a,b\n1,\"open\n2,x\n");
     ASSERT_EQ(t.rows.size(), 2u);
