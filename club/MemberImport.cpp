@@ -8,7 +8,6 @@
 #include "club/Membership.h"
 #include "core/Journal.h"
 #include "core/KeyFilter.h"
-#include "core/LargePages.h"
 #include "core/Parallel.h"
 #include "core/Rounding.h"
 #include "core/SafeFile.h"
@@ -341,8 +340,50 @@ std::string ImportRefusal::text() const {
     return out;
 }
 
+namespace {
+// Record text as an entry box holds it: the trailing padding gone (the text had no blanks at
+// either end when it was checked).
+std::string_view entryText(std::string_view padded) {
+    std::size_t n = padded.size();
+    while (n > 0 && padded[n - 1] == ' ') --n;
+    return padded.substr(0, n);
+}
+template <std::size_t N>
+void takeText(std::string& box, const core::FixedText<N>& text) {
+    box.assign(entryText(std::string_view(text.bytes.data(), N)));
+}
+}  // namespace
+
+void ImportPlan::encode(std::size_t i, std::uint8_t* image) const {
+    // The boxes of the membership screen, filled as a new member's would be; kept from record to
+    // record so that a whole file is made without an allocation each.
+    thread_local MemberEntries boxes;
+    const ImportedMember& member = members[i];
+    const ImportedEntries& e = entries[member.entries];
+    takeText(boxes.lastName, e.lastName);
+    takeText(boxes.firstName, e.firstName);
+    takeText(boxes.street, e.street);
+    takeText(boxes.city, e.city);
+    takeText(boxes.postalCode, e.postalCode);
+    takeText(boxes.phone1, e.phone1);
+    takeText(boxes.phone2, e.phone2);
+    boxes.memberNumber = std::to_string(member.number);
+    boxes.sex = e.sex;
+    boxes.classCode = e.classCode;
+    boxes.leagues = {e.leagues[0], e.leagues[1], e.leagues[2]};
+    static const core::MemberRecord blankMember;
+    core::MemberRecord m = blankMember;  // a copy: cheaper than making each record afresh
+    takeEntries(m, boxes, true);
+    if (e.hasIndex) m.HandicapIndex18 = core::toFloat32(e.index);
+    setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
+    core::FieldWriter out(image);
+    core::MemberRecord::fields(out, m);
+}
+
 core::MemberRecord ImportPlan::record(std::size_t i) const {
-    return core::MemberRecord::decode(images.data() + i * core::MemberRecord::RecordSize);
+    std::array<std::uint8_t, core::MemberRecord::RecordSize> image{};
+    encode(i, image.data());
+    return core::MemberRecord::decode(image.data());
 }
 
 namespace {
@@ -438,9 +479,11 @@ void checkLine(const ImportFile& file, const ColumnMap& columns, const core::Csv
     }
 }
 
-// A large file's lines are checked and encoded on several processors; a few thousand lines are
-// worth no thread.
+// A large file's lines are checked on several processors; a few thousand lines are worth no
+// thread.
 constexpr std::size_t LinesPerThread = 2048;
+// New records are made a megabyte or so at a time, while the ones before them are written.
+constexpr std::size_t MembersPerBlock = 1024;
 
 }  // namespace
 
@@ -489,14 +532,31 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
     for (const auto& entry : data.memberIndex.byNumber)
         if (entry.memberNumber > 0) numbers.used[static_cast<std::size_t>(entry.memberNumber)] = true;
 
-    // Then every line on its own: only the reasons are kept, as most lines have none.
+    // Then every line on its own: its reasons, or (most lines) its entries as the record takes them.
     std::vector<std::vector<std::string>> reasons(lines);
+    plan.entries.resize(lines);
     core::inPieces(lines, LinesPerThread, [&](std::size_t begin, std::size_t end) {
         Candidate c;
         for (std::size_t i = begin; i < end; ++i) {
             if (numberOf[i] == Blank) continue;
             checkLine(file, columns, rowOf(i), numbers, c);
-            if (!c.reasons.empty()) reasons[i] = std::move(c.reasons);
+            if (!c.reasons.empty()) {
+                reasons[i] = std::move(c.reasons);
+                continue;
+            }
+            ImportedEntries& e = plan.entries[i];
+            e.lastName = c.entries.lastName;
+            e.firstName = c.entries.firstName;
+            e.street = c.entries.street;
+            e.city = c.entries.city;
+            e.postalCode = c.entries.postalCode;
+            e.phone1 = c.entries.phone1;
+            e.phone2 = c.entries.phone2;
+            e.leagues = {c.entries.leagues[0], c.entries.leagues[1], c.entries.leagues[2]};
+            e.sex = static_cast<std::int8_t>(c.entries.sex);
+            e.classCode = static_cast<std::int8_t>(c.entries.classCode);
+            e.hasIndex = c.index.has_value();
+            e.index = c.index.value_or(0);
         }
     });
 
@@ -504,7 +564,6 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
     // avoid every number taken so far, those of refused lines included.
     std::optional<CodeDraw> draw;
     int room = core::MaxRecords - data.members.count();
-    std::vector<std::size_t> lineOf;  // the line of each member taken
     for (std::size_t i = 0; i < lines; ++i) {
         if (numberOf[i] == Blank) continue;
         auto& why = reasons[i];
@@ -530,33 +589,10 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
             continue;
         }
         --room;
-        plan.members.push_back({rowOf(i).line, number, drawn});
-        lineOf.push_back(i);
+        plan.members.push_back({rowOf(i).line, number, drawn, i});
     }
-
-    // Last, each member's record encoded where it goes, as encode() would (from zeros): the line's
-    // entries taken again as the membership screen takes a new member's, with the starting
-    // handicap figures of the club's rules.
-    constexpr std::size_t size = core::MemberRecord::RecordSize;
-    plan.images.reserve(plan.members.size() * size);
-    core::preferLargePages(plan.images.data(), plan.images.capacity());
-    plan.images.resize(plan.members.size() * size);
-    const core::CourseRecord home = handicap::homeCourse(data.courses);
-    const handicap::Rules rules = handicap::rulesOf(data.settings);
-    const core::MemberRecord blankMember;
-    core::inPieces(plan.members.size(), LinesPerThread, [&](std::size_t begin, std::size_t end) {
-        Candidate c;
-        for (std::size_t k = begin; k < end; ++k) {
-            checkLine(file, columns, rowOf(lineOf[k]), numbers, c);
-            c.entries.memberNumber = std::to_string(plan.members[k].number);
-            core::MemberRecord m = blankMember;  // a copy: cheaper than making each record afresh
-            takeEntries(m, c.entries, true);
-            if (c.index) m.HandicapIndex18 = core::toFloat32(*c.index);
-            setHandicapFigures(m, home, handicap::Kind::Eighteen, rules);
-            core::FieldWriter out(plan.images.data() + k * size);
-            core::MemberRecord::fields(out, m);
-        }
-    });
+    plan.home = handicap::homeCourse(data.courses);
+    plan.rules = handicap::rulesOf(data.settings);
     return plan;
 }
 
@@ -604,31 +640,39 @@ ImportResult addImportedMembers(core::ClubData& data, const ImportPlan& plan) {
         return result;
     }
 
-    // The new members.txt: its records as they are, then the new ones. An empty club taking every
-    // member of the plan writes the plan's records as they stand, without a copy.
-    std::vector<std::uint8_t> joined;
-    const bool asPlanned = count == 0 && result.added == static_cast<int>(plan.members.size());
-    if (!asPlanned) {
-        auto old = core::readWholeFile(path);
-        if (!old) return notWritten();
+    // The new members.txt: its records as they are, then the new ones, made a block at a time as
+    // they are written (several processors making each block).
+    std::vector<std::uint8_t> old;
+    if (count > 0) {
+        auto bytes = core::readWholeFile(path);
+        if (!bytes) return notWritten();
         // A partial record at the end is not a member; the first new one takes its place, as an
         // append would.
-        old->resize(static_cast<std::size_t>(count) * length);
-        joined = std::move(*old);
-        joined.reserve(joined.size() + static_cast<std::size_t>(result.added) * length);
-        for (std::size_t i = 0; i < plan.members.size(); ++i) {
-            if (!take[i]) continue;
-            const auto* image = plan.images.data() + i * length;
-            joined.insert(joined.end(), image, image + length);
-        }
+        bytes->resize(static_cast<std::size_t>(count) * length);
+        old = std::move(*bytes);
     }
-    const std::vector<std::uint8_t>& bytes = asPlanned ? plan.images : joined;
+    std::vector<std::size_t> taken;
+    taken.reserve(static_cast<std::size_t>(result.added));
+    for (std::size_t i = 0; i < plan.members.size(); ++i)
+        if (take[i]) taken.push_back(i);
+    auto produce = [&](const core::BlockWriter& write) {
+        if (!old.empty() && !write(old.data(), old.size())) return false;
+        const std::size_t blocks = (taken.size() + MembersPerBlock - 1) / MembersPerBlock;
+        return core::madeAhead(
+            blocks,
+            [&](std::size_t b, std::vector<std::uint8_t>& block) {
+                const std::size_t from = b * MembersPerBlock, n = std::min(MembersPerBlock, taken.size() - from);
+                block.assign(n * length, 0);
+                for (std::size_t k = 0; k < n; ++k) plan.encode(taken[from + k], block.data() + k * length);
+            },
+            [&](const std::vector<std::uint8_t>& block) { return write(block.data(), block.size()); });
+    };
 
     // Without index files the next start rebuilds them from the members.txt it finds, so a stop
     // anywhere from here on leaves nothing that disagrees: members.txt is the old or the new one.
     core::removeFile(data.dataPath(core::MemberNumberIndexFileName));
     core::removeFile(data.dataPath(core::MemberNameIndexFileName));
-    if (!core::replaceFile(path, bytes)) {
+    if (!core::replaceFileInBlocks(path, produce)) {
         data.rewriteMemberIndexFiles();
         return notWritten();
     }

@@ -15,6 +15,7 @@
 #include "core/Csv.h"
 #include "core/MemberRecord.h"
 #include "core/Seams.h"
+#include "handicap/Rules.h"
 
 namespace club {
 
@@ -53,6 +54,7 @@ struct ImportedMember {
     int line = 0;              // file line the member's row starts on
     int number = 0;            // member number
     bool numberDrawn = false;  // the file gave none; drawn as the settings say
+    std::size_t entries = 0;   // its entries in the plan
 };
 
 struct ImportRefusal {
@@ -62,16 +64,40 @@ struct ImportRefusal {
     std::string text() const;
 };
 
+// What a line gives a new member's record, checked and in record text (upper case,
+// Windows-1252), kept from the check to the writing of the record.
+struct ImportedEntries {
+    decltype(core::MemberRecord::LastName) lastName;
+    decltype(core::MemberRecord::FirstName) firstName;
+    decltype(core::MemberRecord::Street) street;
+    decltype(core::MemberRecord::City) city;
+    decltype(core::MemberRecord::PostalCode) postalCode;
+    decltype(core::MemberRecord::Phone1) phone1;
+    decltype(core::MemberRecord::Phone2) phone2;
+    std::array<char, 3> leagues{' ', ' ', ' '};
+    std::int8_t sex = 0;
+    std::int8_t classCode = 0;
+    bool hasIndex = false;
+    double index = 0;
+};
+
 struct ImportPlan {
     std::vector<ImportedMember> members;  // in file order
-    // Their records as members.txt will hold them, one after another: adding them is one write.
-    std::vector<std::uint8_t> images;
     std::vector<ImportRefusal> refused;   // in file order
     int skipped = 0;                      // lines of nothing but separators
     std::string problem;                  // why nothing in the file can be taken (no header, no name column)
 
     // Member i of members as it will be stored.
     core::MemberRecord record(std::size_t i) const;
+    // Member i's record as members.txt holds it, into RecordSize bytes at image (all zeros).
+    // The records are made as they are written: a whole member file of them is never in memory.
+    void encode(std::size_t i, std::uint8_t* image) const;
+
+    // What the records are made from: the lines' entries, and the club's home course and rules at
+    // the check (the starting handicap figures are theirs).
+    std::vector<ImportedEntries> entries;
+    core::CourseRecord home;
+    handicap::Rules rules = handicap::Rules::Usga;
 };
 
 // Every line after the header checked against the club as it is now (numbers in use, the codes

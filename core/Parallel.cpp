@@ -1,6 +1,9 @@
 #include "core/Parallel.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -47,6 +50,80 @@ void inPieces(std::size_t count, std::size_t perThread, const std::function<void
     for (auto& t : threads) t.join();
     for (const auto& failure : failures)
         if (failure) std::rethrow_exception(failure);
+}
+
+bool madeAhead(std::size_t count, const std::function<void(std::size_t block, std::vector<std::uint8_t>& bytes)>& make,
+               const std::function<bool(const std::vector<std::uint8_t>& bytes)>& use) {
+    auto inTurn = [&] {
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t b = 0; b < count; ++b) {
+            make(b, bytes);
+            if (!use(bytes)) return false;
+        }
+        return true;
+    };
+    if (count < 2 || std::thread::hardware_concurrency() < 2) return inTurn();
+
+    // Three buffers: one being used, one made and waiting, one being made.
+    constexpr std::size_t Buffers = 3;
+    std::array<std::vector<std::uint8_t>, Buffers> buffers;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t made = 0, used = 0;  // blocks made so far, blocks used so far
+    bool stop = false;
+    std::exception_ptr failure;
+    std::thread maker;
+    try {
+        maker = std::thread([&] {
+            for (std::size_t b = 0; b < count; ++b) {
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return stop || b - used < Buffers; });
+                    if (stop) return;
+                }
+                try {
+                    make(b, buffers[b % Buffers]);
+                } catch (...) {
+                    std::lock_guard lock(mutex);
+                    failure = std::current_exception();
+                    stop = true;
+                    changed.notify_all();
+                    return;
+                }
+                std::lock_guard lock(mutex);
+                ++made;
+                changed.notify_all();
+            }
+        });
+    } catch (const std::system_error&) {
+        return inTurn();
+    }
+    bool ok = true;
+    try {
+        for (std::size_t b = 0; b < count && ok; ++b) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || made > b; });
+                if (made <= b) break;  // the maker failed
+            }
+            ok = use(buffers[b % Buffers]);
+            std::lock_guard lock(mutex);
+            ++used;
+            if (!ok) stop = true;
+            changed.notify_all();
+        }
+    } catch (...) {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+            changed.notify_all();
+        }
+        maker.join();
+        throw;
+    }
+    maker.join();
+    if (failure) std::rethrow_exception(failure);
+    return ok;
 }
 
 }  // namespace core

@@ -93,6 +93,14 @@ bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes
     return rewrite(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }, durability);
 }
 
+bool replaceFileInBlocks(const std::string& path, const std::function<bool(const BlockWriter& write)>& produce,
+                         Durability durability) {
+    return rewrite(
+        path,
+        [&](int fd) { return produce([fd](const std::uint8_t* data, std::size_t size) { return writeAll(fd, data, size); }); },
+        durability);
+}
+
 bool copyFileSafely(const std::string& source, const std::string& target) {
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;

@@ -6,6 +6,7 @@
 // Files rewritten this way are replaced by a new inode: a caller holding the old file open must
 // reopen it afterwards to see the new content.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ enum class Durability { Flushed, LeftToSystem };
 // path is then untouched and the temporary file is removed.
 bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                  Durability durability = Durability::Flushed);
+
+// Replaces path, as replaceFile does, with what `produce` hands to `write` block by block, in
+// order: for content made as it is written (a whole member file of new records), which would
+// otherwise be made whole in memory first. False when produce returns false or a step failed;
+// the file at path is then untouched.
+using BlockWriter = std::function<bool(const std::uint8_t* data, std::size_t size)>;
+bool replaceFileInBlocks(const std::string& path, const std::function<bool(const BlockWriter& write)>& produce,
+                         Durability durability = Durability::Flushed);
 
 // Copies source onto target through a small buffer, crash-safely as replaceFile does.
 // False when the source cannot be read or a step failed (target then untouched).

@@ -284,6 +284,15 @@ TEST_F(ImportFolder, ALargeFileComesOutInFileOrder) {
         EXPECT_EQ(m.LastName.trimmed(), expectedMembers[k].name);
         if (::testing::Test::HasFailure()) break;
     }
+    // Written a block at a time, the member file holds those records in that order.
+    const ImportResult r = addImportedMembers(*data, p);
+    ASSERT_TRUE(r.addedAll()) << r.message;
+    const auto all = stored();
+    ASSERT_EQ(all.size(), expectedMembers.size());
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        ASSERT_EQ(all[k].encode(), p.record(k).encode()) << "member " << k;
+    }
+    expectIndexesAgree();
 }
 
 TEST_F(ImportFolder, FileWithoutNamesOrLinesIsRefusedWhole) {

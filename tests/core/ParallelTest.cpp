@@ -33,3 +33,33 @@ TEST(InPieces, AFailingPieceIsThrownOnceAllHaveStopped) {
     // Every other piece ran to its end before the call returned.
     EXPECT_EQ(done.load(), 40000u - firstEnd.load());
 }
+
+// A stream made ahead on another thread: every block reaches its user once and in order, a user
+// that stops ends the stream, and a failure in the making reaches the caller.
+TEST(MadeAhead, BlocksAreUsedInOrderUntilTheUserStops) {
+    auto make = [](std::size_t b, std::vector<std::uint8_t>& bytes) { bytes.assign(1000 + b, static_cast<std::uint8_t>(b)); };
+    std::vector<std::size_t> seen;
+    EXPECT_TRUE(core::madeAhead(50, make, [&](const std::vector<std::uint8_t>& bytes) {
+        seen.push_back(bytes.size() - 1000);
+        return bytes.front() == static_cast<std::uint8_t>(seen.back());
+    }));
+    std::vector<std::size_t> all(50);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    EXPECT_EQ(seen, all);
+
+    seen.clear();
+    EXPECT_FALSE(core::madeAhead(50, make, [&](const std::vector<std::uint8_t>& bytes) {
+        seen.push_back(bytes.size() - 1000);
+        return seen.size() < 7;
+    }));
+    EXPECT_EQ(seen.size(), 7u);
+
+    EXPECT_THROW(core::madeAhead(
+                     50,
+                     [](std::size_t b, std::vector<std::uint8_t>& bytes) {
+                         if (b == 20) throw std::runtime_error("block 20");
+                         bytes.assign(1, 0);
+                     },
+                     [](const std::vector<std::uint8_t>&) { return true; }),
+                 std::runtime_error);
+}

@@ -40,6 +40,18 @@ TEST(SafeFile, ReplaceAndCopyGiveTheWholeNewContentAndLeaveNoTemporaryFile) {
     EXPECT_EQ(readWholeFile(dir.file("copy.txt")), big);
     EXPECT_FALSE(copyFileSafely(dir.file("missing.txt"), dir.file("copy.txt")));
     EXPECT_EQ(readWholeFile(dir.file("copy.txt")), big);
+
+    // Content handed out in blocks is the blocks one after another; a producer that gives up
+    // leaves the file as it was.
+    ASSERT_TRUE(replaceFileInBlocks(dir.file("a.txt"), [&](const BlockWriter& write) {
+        return write(big.data(), 100000) && write(fresh.data(), 0) && write(big.data() + 100000, 100000);
+    }));
+    EXPECT_EQ(readWholeFile(dir.file("a.txt")), big);
+    EXPECT_FALSE(replaceFileInBlocks(dir.file("a.txt"), [&](const BlockWriter& write) {
+        return write(fresh.data(), fresh.size()) && false;
+    }));
+    EXPECT_EQ(readWholeFile(dir.file("a.txt")), big);
+    EXPECT_FALSE(fileExists(temporaryNameFor(dir.file("a.txt"))));
 }
 
 TEST(SafeFile, AFailureAtAnyStepLeavesTheOldFileWhole) {
@@ -54,6 +66,11 @@ TEST(SafeFile, AFailureAtAnyStepLeavesTheOldFileWhole) {
         EXPECT_FALSE(replaceFile(dir.file("a.txt"), {4, 5}));
         EXPECT_EQ(readWholeFile(dir.file("a.txt")), old);
         EXPECT_FALSE(copyFileSafely(dir.file("src.txt"), dir.file("a.txt")));
+        EXPECT_EQ(readWholeFile(dir.file("a.txt")), old);
+        EXPECT_FALSE(replaceFileInBlocks(dir.file("a.txt"), [](const BlockWriter& write) {
+            const std::uint8_t block[2] = {4, 5};
+            return write(block, 2);
+        }));
         EXPECT_EQ(readWholeFile(dir.file("a.txt")), old);
         EXPECT_FALSE(fileExists(temporaryNameFor(dir.file("a.txt"))));
     }
