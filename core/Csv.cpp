@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "core/LargePages.h"
 #include "core/Parallel.h"
@@ -138,7 +139,7 @@ constexpr std::size_t BytesPerThread = 256 * 1024;
 // table's text from where the stretch begins in the file (quotes undone and blanks trimmed, a
 // field never takes more bytes than it had in the file); the rest is its own until joined.
 struct Stretch {
-    std::vector<std::size_t> ends;  // where each of its fields ends in the table's text
+    std::vector<CsvIndex> ends;     // where each of its fields ends in the table's text
     std::vector<CsvRow> rows;       // first: into ends; line: from the stretch's first line
     std::size_t textEnd = 0;        // where its fields' bytes end in the table's text
     int lines = 0;
@@ -164,7 +165,7 @@ void onField(void* data, std::size_t size, void* context) {
     }
     if (size > 0) std::memcpy(c->text + c->at, data, size);
     c->at += size;
-    c->out->ends.push_back(c->at);
+    c->out->ends.push_back(static_cast<CsvIndex>(c->at));
     ++c->fields;
 }
 
@@ -172,8 +173,8 @@ void onRow(int, void* context) {
     auto* c = static_cast<Collector*>(context);
     CsvRow row;
     row.line = c->rowLine;
-    row.first = c->out->ends.size() - c->fields;
-    row.count = c->fields;
+    row.first = static_cast<CsvIndex>(c->out->ends.size() - c->fields);
+    row.count = static_cast<CsvIndex>(c->fields);
     row.unterminated = c->unterminated;
     c->out->rows.push_back(row);
     c->fields = 0;
@@ -195,7 +196,7 @@ void readStretch(std::string_view file, std::size_t begin, std::size_t end, char
     // There are fewer fields than bytes; address space only, as pages are touched as used.
     out.ends.reserve(stretch.size() / 2 + 16);
     // A spreadsheet of a whole club is megabytes of fields: large pages save thousands of faults.
-    preferLargePages(out.ends.data(), out.ends.capacity() * sizeof(std::size_t));
+    preferLargePages(out.ends.data(), out.ends.capacity() * sizeof(CsvIndex));
     // Fed a line at a time: a line fed while no row is begun (ROW_NOT_BEGUN, 0 in libcsv) is the
     // one any row begun on it starts on; a line inside a quoted field carries on the row before.
     int line = 0;
@@ -235,12 +236,12 @@ void joinStretches(CsvTable& table, std::vector<Stretch>& stretches, const std::
             rows += s.rows.size();
         }
         table.ends.reserve(ends);
-        preferLargePages(table.ends.data(), table.ends.capacity() * sizeof(std::size_t));
+        preferLargePages(table.ends.data(), table.ends.capacity() * sizeof(CsvIndex));
         table.rows.reserve(rows);
         int lines = 0;
         for (std::size_t p = 0; p < stretches.size(); ++p) {
-            if (p > 0) table.ends.push_back(cuts[p]);
-            const std::size_t endsBefore = table.ends.size();
+            if (p > 0) table.ends.push_back(static_cast<CsvIndex>(cuts[p]));
+            const auto endsBefore = static_cast<CsvIndex>(table.ends.size());
             table.ends.insert(table.ends.end(), stretches[p].ends.begin(), stretches[p].ends.end());
             for (CsvRow row : stretches[p].rows) {
                 row.first += endsBefore;
@@ -293,6 +294,11 @@ CsvTable readCsv(std::string_view bytes) {
         text = converted;
     }
     table.separator = separatorOf(text);
+    // Places in the text and the field list are four bytes (there are no more fields than bytes).
+    if (text.size() >= std::numeric_limits<CsvIndex>::max()) {
+        table.failed = true;
+        return table;
+    }
 
     // The fields take at most what the file holds: room for them all, each stretch's bytes where
     // the stretch begins.

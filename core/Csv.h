@@ -13,10 +13,14 @@ namespace core {
 
 enum class CsvEncoding { Utf8, Utf16, Windows1252 };
 
+// Places in a table's text and field list: four bytes, as a spreadsheet of a club is megabytes,
+// not gigabytes (a larger file is not read), and a table of a whole club is millions of them.
+using CsvIndex = std::uint32_t;
+
 struct CsvRow {
     int line = 0;               // file line (from 1) the row starts on
-    std::size_t first = 0;      // its first field in the table's field list
-    std::size_t count = 0;      // how many fields it has
+    CsvIndex first = 0;         // its first field in the table's field list
+    CsvIndex count = 0;         // how many fields it has
     bool unterminated = false;  // the file ends inside this row's quoted field
 };
 
@@ -29,7 +33,8 @@ struct CsvTable {
     bool byteOrderMark = false;
     char separator = ',';
     std::vector<CsvRow> rows;  // every row, the header included; lines of nothing are not rows
-    bool failed = false;       // the parser gave up (out of memory); rows then holds what came before
+    bool failed = false;       // the parser gave up (out of memory, or a file of 4 GB or more); rows then
+                               // holds what came before
 
     // Field i of a row (UTF-8, as the file holds it, quotes undone); empty past the row's end.
     std::string_view field(const CsvRow& row, std::size_t i) const {
@@ -41,7 +46,7 @@ struct CsvTable {
     std::vector<std::string> fields(std::size_t row) const;
 
     std::string text;               // every field's bytes, one after another
-    std::vector<std::size_t> ends;  // where each field ends in text (and where each piece's fields begin)
+    std::vector<CsvIndex> ends;  // where each field ends in text (and where each piece's fields begin)
 };
 
 // The encoding is taken from a byte-order mark, else UTF-8 when the bytes are valid UTF-8, else
