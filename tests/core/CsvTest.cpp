@@ -3,6 +3,7 @@
 // back the same.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,63 @@ TEST(CsvRead, LargeFileReadsTheSameWhereverItIsCut) {
                       (std::vector<std::string>{std::to_string(i), "Member " + std::to_string(i),
                                                 twoLines ? "first" + std::string(layout.lineBreak) + "second" : "plain"}))
                 << "row " << i;
+        }
+    }
+}
+
+// Random spreadsheets of every kind of field and line break, each a small stretch repeated into a
+// file of megabytes: the large file, read in pieces wherever they are cut, holds the stretch's rows
+// over and over, each on the stretch's line counted on by the stretches before it.
+TEST(CsvRead, LargeFileOfRandomFieldsIsItsStretchOverAndOver) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const char* breaks[] = {"\n", "\r\n", "\r"};
+        std::string stretch;
+        int lines = 0;
+        for (int row = 0; row < 40; ++row) {
+            const int columns = 1 + pick(5);
+            for (int c = 0; c < columns; ++c) {
+                if (c > 0) stretch += ',';
+                // A row of one empty field would be a blank line.
+                switch (columns == 1 ? 1 + pick(6) : pick(7)) {
+                    case 0: break;  // empty
+                    case 1: stretch += "word" + std::to_string(pick(1000)); break;
+                    case 2: stretch += "\"a, b\""; break;
+                    case 3: stretch += "\"say \"\"hi\"\"\""; break;
+                    case 4: {
+                        const char* inside = breaks[pick(3)];
+                        stretch += "\"one" + std::string(inside) + "two\"";
+                        lines += 1;
+                        break;
+                    }
+                    case 5: stretch += "5'10\""; break;  // a stray quote inside an unquoted field
+                    case 6: stretch += "  padded  "; break;
+                }
+            }
+            const char* lineBreak = breaks[pick(3)];
+            stretch += lineBreak;
+            ++lines;
+            if (pick(10) == 0) {  // a blank line, ended as the line before (a LF after a CR would join it)
+                stretch += lineBreak;
+                ++lines;
+            }
+        }
+        const core::CsvTable one = readCsv(stretch);
+        std::string file;
+        int times = 0;
+        while (file.size() < 1100000) {
+            file += stretch;
+            ++times;
+        }
+        const core::CsvTable all = readCsv(file);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_FALSE(all.failed);
+        ASSERT_EQ(all.rows.size(), one.rows.size() * static_cast<std::size_t>(times));
+        for (std::size_t r = 0; r < all.rows.size(); ++r) {
+            const std::size_t k = r / one.rows.size(), j = r % one.rows.size();
+            ASSERT_EQ(all.rows[r].line, one.rows[j].line + static_cast<int>(k) * lines) << "row " << r;
+            ASSERT_EQ(fields(all, r), fields(one, j)) << "row " << r;
         }
     }
 }
