@@ -490,6 +490,11 @@ constexpr std::size_t MembersPerBlock = 1024;
 ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const core::ClubData& data,
                       core::Random& random) {
     ImportPlan plan;
+    // Part of a file is never taken for the whole.
+    if (file.table.failed) {
+        plan.problem = "The file could not be read to its end.";
+        return plan;
+    }
     if (file.headerRow < 0) {
         plan.problem = "The file holds no lines.";
         return plan;

@@ -301,6 +301,13 @@ TEST_F(ImportFolder, FileWithoutNamesOrLinesIsRefusedWhole) {
     const ImportResult r = import("Member No,Phone\n1,2\n");
     EXPECT_EQ(r.outcome, ImportResult::Outcome::NothingToAdd);
     EXPECT_EQ(data->members.count(), 0);
+
+    // A file the reader gave up on part way is not taken for the lines it did read.
+    ImportFile cut = readImportFile(bytesOf("Member No,Last Name\n1,ONE\n2,TWO\n"));
+    cut.table.failed = true;
+    const ImportPlan p = planImport(cut, suggestColumns(cut.headers), *data, random);
+    EXPECT_EQ(p.problem, "The file could not be read to its end.");
+    EXPECT_TRUE(p.members.empty());
 }
 
 TEST_F(ImportFolder, NumbersAreDrawnAsTheSettingsSayWhenTheFileHasNone) {
