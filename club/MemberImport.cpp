@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <type_traits>
 
 #include "club/Membership.h"
 #include "core/Journal.h"
@@ -214,13 +215,12 @@ constexpr double HighestIndex = 54.0;
 constexpr double HighestPlusIndex = 20.0;
 
 
+// A line as it is checked: why it is refused, else what it gives the record. The texts are kept
+// from line to line, so that a whole file is checked without an allocation per cell.
 struct Candidate {
-    int line = 0;
     std::vector<std::string> reasons;
-    int number = 0;  // 0: none given (or none valid)
-    bool numberGiven = false;
-    MemberEntries entries;
-    std::optional<double> index;
+    ImportedEntries entries;
+    std::string text;     // a field's record text
     std::string scratch;  // a joined street or city
 };
 
@@ -404,32 +404,30 @@ void checkLine(const ImportFile& file, const ColumnMap& columns, const core::Csv
         const int column = columnOf(columns, f);
         return column < 0 ? std::string_view() : trimmedView(file.table.field(row, static_cast<std::size_t>(column)));
     };
-    c.line = row.line;
     c.reasons.clear();
-    c.index.reset();
     auto& why = c.reasons;
     if (row.unterminated) why.push_back("the file ends inside a quoted field that begins on this line");
 
     const GivenNumber number = givenNumber(cell(ImportField::Number));
-    c.number = number.number;
-    c.numberGiven = number.number > 0;
     if (!number.reason.empty()) why.push_back(number.reason);
-    else if (!c.numberGiven && !numbers.drawCodes) why.push_back("no Member No");
+    else if (number.number == 0 && !numbers.drawCodes) why.push_back("no Member No");
 
-    MemberEntries& e = c.entries;
-    using R = core::MemberRecord;
-    recordText(cell(ImportField::LastName), ImportField::LastName, decltype(R::LastName)::size(), why, e.lastName);
-    if (e.lastName.empty() && cell(ImportField::LastName).empty()) why.push_back("no Last Name");
-    recordText(cell(ImportField::FirstName), ImportField::FirstName, decltype(R::FirstName)::size(), why, e.firstName);
+    ImportedEntries& e = c.entries;
+    // Each text into its record field, the field's width judged first.
+    auto take = [&](std::string_view text, ImportField field, auto& into) {
+        recordText(text, field, std::remove_reference_t<decltype(into)>::size(), why, c.text);
+        into = c.text;
+    };
+    take(cell(ImportField::LastName), ImportField::LastName, e.lastName);
+    if (c.text.empty() && cell(ImportField::LastName).empty()) why.push_back("no Last Name");
+    take(cell(ImportField::FirstName), ImportField::FirstName, e.firstName);
     // A second line or a province is joined before the length is judged, so the field named is
     // the one that cannot hold the whole.
-    const std::string_view street = joined(cell(ImportField::Street), cell(ImportField::Street2), c.scratch);
-    recordText(street, ImportField::Street, decltype(R::Street)::size(), why, e.street);
-    const std::string_view city = joined(cell(ImportField::City), cell(ImportField::State), c.scratch);
-    recordText(city, ImportField::City, decltype(R::City)::size(), why, e.city);
-    recordText(cell(ImportField::PostalCode), ImportField::PostalCode, decltype(R::PostalCode)::size(), why, e.postalCode);
-    recordText(cell(ImportField::Phone1), ImportField::Phone1, decltype(R::Phone1)::size(), why, e.phone1);
-    recordText(cell(ImportField::Phone2), ImportField::Phone2, decltype(R::Phone2)::size(), why, e.phone2);
+    take(joined(cell(ImportField::Street), cell(ImportField::Street2), c.scratch), ImportField::Street, e.street);
+    take(joined(cell(ImportField::City), cell(ImportField::State), c.scratch), ImportField::City, e.city);
+    take(cell(ImportField::PostalCode), ImportField::PostalCode, e.postalCode);
+    take(cell(ImportField::Phone1), ImportField::Phone1, e.phone1);
+    take(cell(ImportField::Phone2), ImportField::Phone2, e.phone2);
 
     const std::string_view sexText = cell(ImportField::Sex);
     const std::string_view classText = cell(ImportField::Class);
@@ -440,8 +438,8 @@ void checkLine(const ImportFile& file, const ColumnMap& columns, const core::Csv
     if (!classText.empty() && cls < 0) why.push_back("unknown Class " + quoted(classText));
     // A missing sex follows a ladies' class, a missing class the sex; with neither, a man of MEN
     // as the membership screen starts.
-    e.sex = sex >= 0 ? sex : (cls == 1 ? 1 : 0);
-    e.classCode = cls >= 0 ? cls : (e.sex == 1 ? 1 : 0);
+    e.sex = static_cast<std::int8_t>(sex >= 0 ? sex : (cls == 1 ? 1 : 0));
+    e.classCode = static_cast<std::int8_t>(cls >= 0 ? cls : (e.sex == 1 ? 1 : 0));
 
     const std::string_view leagues = cell(ImportField::Leagues);
     std::string letters;
@@ -466,15 +464,14 @@ void checkLine(const ImportFile& file, const ColumnMap& columns, const core::Csv
         why.push_back("Index " + quoted(indexCell) + " is not a number");
     } else if (*index > HighestIndex || *index < -HighestPlusIndex) {
         why.push_back("Index " + std::string(indexCell) + " is out of range (+20.0 to 54.0)");
-    } else if (!noIndex) {
-        c.index = core::roundTenths(*index);
     }
+    e.hasIndex = index && !noIndex;
+    e.index = e.hasIndex ? core::roundTenths(*index) : 0;
 
-    if (c.numberGiven) {
-        if (numbers.used[static_cast<std::size_t>(c.number)])
-            why.push_back("Member No " + std::to_string(c.number) + " is in use");
-        if (const auto shared = numbers.sharedLines.find(c.number); shared != numbers.sharedLines.end())
-            why.push_back("Member No " + std::to_string(c.number) + " is given more than once (lines " +
+    if (const int n = number.number; n > 0) {
+        if (numbers.used[static_cast<std::size_t>(n)]) why.push_back("Member No " + std::to_string(n) + " is in use");
+        if (const auto shared = numbers.sharedLines.find(n); shared != numbers.sharedLines.end())
+            why.push_back("Member No " + std::to_string(n) + " is given more than once (lines " +
                           linesText(shared->second) + ")");
     }
 }
@@ -545,23 +542,8 @@ ImportPlan planImport(const ImportFile& file, const ColumnMap& columns, const co
         for (std::size_t i = begin; i < end; ++i) {
             if (numberOf[i] == Blank) continue;
             checkLine(file, columns, rowOf(i), numbers, c);
-            if (!c.reasons.empty()) {
-                reasons[i] = std::move(c.reasons);
-                continue;
-            }
-            ImportedEntries& e = plan.entries[i];
-            e.lastName = c.entries.lastName;
-            e.firstName = c.entries.firstName;
-            e.street = c.entries.street;
-            e.city = c.entries.city;
-            e.postalCode = c.entries.postalCode;
-            e.phone1 = c.entries.phone1;
-            e.phone2 = c.entries.phone2;
-            e.leagues = {c.entries.leagues[0], c.entries.leagues[1], c.entries.leagues[2]};
-            e.sex = static_cast<std::int8_t>(c.entries.sex);
-            e.classCode = static_cast<std::int8_t>(c.entries.classCode);
-            e.hasIndex = c.index.has_value();
-            e.index = c.index.value_or(0);
+            if (c.reasons.empty()) plan.entries[i] = c.entries;
+            else reasons[i] = std::move(c.reasons);
         }
     });
 
